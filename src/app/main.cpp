@@ -1,0 +1,3 @@
+#include "app/Oppstart.h"
+
+int main(int argc, char** argv) { return KjorRennteller(argc, argv); }

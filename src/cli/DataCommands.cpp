@@ -1,0 +1,60 @@
+// check, convert and import-names: the competition file jobs.
+#include "Cli.h"
+
+#include "data/Competition.h"
+#include "data/CompetitionFile.h"
+#include "data/Messages.h"
+
+#include <memory>
+
+int cmdCheck(const QStringList& args, QTextStream& out, QTextStream& err)
+{
+    if (args.size() != 1)
+        return cliBruk(err, QStringLiteral("check FILE"));
+    auto k = std::make_unique<Competition>();
+    StandardKonkurranse(*k);
+    const LesResultat res = LesKonkurranse(args[0], *k);
+    if (!res.ok()) {
+        err << (res.feil == Lesefeil::FeilFil ? Melding::FeilFil() : Melding::DetOppstoEnFeil());
+        if (!res.detalj.isEmpty())
+            err << ": " << args[0] << ": " << res.detalj;
+        err << "\n";
+        return 1;
+    }
+    out << "format: " << res.format << "\n";
+    out << "name: " << k->Deltaker[0][Hode::Navn] << "\n";
+    out << "date: " << k->Deltaker[0][Hode::Dato] << "\n";
+    out << "participants: " << k->AntallDeltakere << "\n";
+    out << "points: " << k->AntallPoster << "\n";
+    out << "classes: " << k->AntallKlasser << "\n";
+    out << "fingerprint: " << QString::number(qint64(Sjekksum(*k))) << "\n";
+    return 0;
+}
+
+int cmdConvert(const QStringList& args, QTextStream&, QTextStream& err)
+{
+    if (args.size() != 2)
+        return cliBruk(err, QStringLiteral("convert IN OUT"));
+    auto k = std::make_unique<Competition>();
+    if (!cliLes(args[0], *k, err))
+        return 1;
+    return cliSkriv(args[1], *k, err) ? 0 : 1;
+}
+
+int cmdImportNames(const QStringList& args, QTextStream&, QTextStream& err)
+{
+    if (args.size() != 3)
+        return cliBruk(err, QStringLiteral("import-names FILE OTHER OUT"));
+    auto k = std::make_unique<Competition>();
+    if (!cliLes(args[0], *k, err))
+        return 1;
+    const LesResultat res = ImporterNavn(args[1], *k);
+    if (!res.ok()) {
+        err << Melding::FeilFil() << ": " << args[1];
+        if (!res.detalj.isEmpty())
+            err << ": " << res.detalj;
+        err << "\n";
+        return 1;
+    }
+    return cliSkriv(args[2], *k, err) ? 0 : 1;
+}

@@ -1,0 +1,21 @@
+#pragma once
+#include <QString>
+
+struct Settings;
+
+// The settings file "Initfil.txt": 23 lines, one value each, no keys.
+
+// Where the settings file lives: the per-user configuration folder.
+QString InitfilSti();
+
+// Reads the file and applies each line to the settings as it is read. Reading stops
+// silently at the first line that is missing or cannot be read; what was read so far
+// stays applied. Returns the number of lines applied.
+int LesInitfil(const QString& path, Settings& s);
+
+// Writes all 23 lines. Returns false when the file could not be written (the old file,
+// if any, is then left as it was).
+bool SkrivInitfil(const QString& path, const Settings& s);
+
+// The display mode as the settings file line 18 sets it: 0 or 1 become 1.
+int NormalisertTidsvisning(int verdi);

@@ -1,0 +1,44 @@
+#pragma once
+#include <QString>
+
+#include <functional>
+
+struct Competition;
+
+// Times are seconds since midnight.
+
+inline constexpr float IngenBesteTid = 90000.0f; // "no best time": more than a day
+
+// Where the program clock reads the platform's time of day (seconds since midnight with
+// fraction). Tests put a clock of their own here; an empty function restores the system clock.
+void settKlokkekilde(std::function<double()> kilde);
+double systemtidSidenMidnatt();
+
+// The program clock: the time of day minus the clock correction.
+float Klokketid(float klokkejustering);
+
+// One two-digit field of a time text: empty for 0 unless alltid, else the digits with a
+// leading "0" below 10, followed by suffix.
+QString TidsDel(qint64 verdi, bool alltid, const QString& suffix);
+
+// Seconds -> "1:02:03,45" and friends. Rounds to hundredths first; negative times give
+// the no-time text unless allowed; a time of a day or more is shown one day earlier.
+QString TidTilTekst(float t, bool medHundredeler, bool ledendeNull, bool tillatNegativ);
+
+// "TT:MM:SS,hh" read by character positions -> seconds.
+float TekstTilTid(const QString& text, bool medHundredeler);
+
+// True when the text has the form TT:MM:SS (any single separators, digits where digits belong).
+bool ErKlokkeformat(const QString& text);
+
+// The time shown for a registered time t under display mode 1 (elapsed from start),
+// 2 (time of day) or 3 (behind the best).
+float VisningsTid(float t, float start, float best, int tidsvisning);
+float VisningsTidTekst(const QString& tidCelle, const QString& startCelle, float best, int tidsvisning);
+
+// Least (time in column c - start time) over the participants with a time in c; 90000 if none.
+float BesteTid(const Competition& k, int kolonne);
+// As BesteTid, only over row r's class when perKlasse.
+float BesteTidKlasse(const Competition& k, int kolonne, int rad, bool perKlasse);
+// Row of the participant with the least (time in c - start time); 0 if none.
+int Leder(const Competition& k, int kolonne);

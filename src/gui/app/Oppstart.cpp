@@ -1,0 +1,59 @@
+#include "Oppstart.h"
+
+#include "StoppeKlokke.h"
+#include "frmSplash.h"
+#include "data/Competition.h"
+#include "data/Language.h"
+#include "data/Settings.h"
+#include "data/SettingsFile.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPointer>
+
+Program::Program()
+    : k(std::make_unique<Competition>())
+    , s(std::make_unique<Settings>())
+{
+}
+
+Program::~Program() = default;
+
+std::unique_ptr<Program> StartProgram(const QString& initfil, bool splash, bool vis)
+{
+    QPointer<frmSplash> splashWindow;
+    if (splash) {
+        splashWindow = new frmSplash;
+        splashWindow->show();
+        splashWindow->repaint();
+        QApplication::processEvents();
+    }
+    auto p = std::make_unique<Program>();
+    p->initfil = initfil;
+
+    // The main window's load step; then the settings file, whose clock correction wins.
+    StandardKonkurranse(*p->k);
+    p->s->Klokkejustering = 0;
+    p->hovedvindu = std::make_unique<StoppeKlokke>(*p->k, *p->s);
+    LesInitfil(initfil, *p->s);
+    VelgSprak(*p->s);
+    // The header texts of the untouched competition follow the language just chosen.
+    StandardKonkurranse(*p->k);
+    p->hovedvindu->retranslate();
+    p->hovedvindu->OppdaterForm();
+    if (vis)
+        p->hovedvindu->show();
+    if (splashWindow)
+        splashWindow->raise();
+    return p;
+}
+
+int KjorRennteller(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Rennteller"));
+    QApplication::setOrganizationName(QStringLiteral("Rennteller"));
+    QApplication::setApplicationVersion(QStringLiteral("2.0"));
+    auto program = StartProgram(InitfilSti(), true);
+    return app.exec();
+}

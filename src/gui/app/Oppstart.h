@@ -1,0 +1,25 @@
+#pragma once
+#include <QString>
+
+#include <memory>
+
+struct Competition;
+struct Settings;
+class StoppeKlokke;
+
+// The running program: its one competition, the user's settings and the main window.
+struct Program {
+    Program();
+    ~Program();
+    std::unique_ptr<Competition> k;
+    std::unique_ptr<Settings> s;
+    std::unique_ptr<StoppeKlokke> hovedvindu;
+    QString initfil;
+};
+
+// Start-up in order: splash window, the main window's load step, the settings file, the
+// language, then the main window is shown (unless vis is false, for tests).
+std::unique_ptr<Program> StartProgram(const QString& initfil, bool splash, bool vis = true);
+
+// The whole program: application object, start-up and event loop.
+int KjorRennteller(int argc, char** argv);

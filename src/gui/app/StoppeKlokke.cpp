@@ -1,0 +1,485 @@
+#include "StoppeKlokke.h"
+
+#include "DialogService.h"
+#include "Twips.h"
+#include "frmAbout.h"
+#include "frmSvarboks.h"
+#include "data/Competition.h"
+#include "data/CompetitionFile.h"
+#include "data/Language.h"
+#include "data/Messages.h"
+#include "data/Numbers.h"
+#include "data/Settings.h"
+#include "data/TimeText.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+const QString kWebAddress = QStringLiteral("rennteller.example.org");
+const QString kMailAddress = QStringLiteral("support@rennteller.example.org");
+
+// Where each window's position is kept: a pair of header cells (left, top) or an entry of
+// the window-position table (field 1 top, field 2 left).
+struct Plassering {
+    const char* navn;
+    int hodeCelle;  // left cell of the pair, or -1
+    int plass;      // Vindusplass entry, or -1
+};
+constexpr Plassering kPlasseringer[] = {
+    {"StoppeKlokke", 6, -1},      {"TaTiden", 8, -1},          {"TidsListe", 10, -1},
+    {"frmNyKonkurranse", 12, -1}, {"frmSorter", 14, -1},       {"frmKlokke", 16, -1},
+    {"frmHtmlAlternativ", 18, -1}, {"frmImportTider", 20, -1}, {"utskriftslister", 22, 1},
+    {"Utskrift", -1, 2},          {"frmAbout", -1, 4},         {"frmAlternativer", -1, 5},
+    {"frmSvarboks", -1, 6},       {"frmKunKlokke", -1, 7},     {"frmClock", -1, 9},
+};
+}
+
+StoppeKlokke::StoppeKlokke(Competition& k, Settings& s, QWidget* parent)
+    : QMainWindow(parent)
+    , k_(k)
+    , s_(s)
+{
+    setObjectName(QStringLiteral("StoppeKlokke"));
+
+    auto* central = new QWidget(this);
+    auto* top = new QWidget(central);
+    top->setObjectName(QStringLiteral("toppfelt"));
+    labLopstitel = new QLabel(top);
+    labLopstitel->setObjectName(QStringLiteral("labLopstitel"));
+    QFont f = labLopstitel->font();
+    f.setPointSize(16);
+    f.setBold(true);
+    labLopstitel->setFont(f);
+    labDato = new QLabel(QStringLiteral("Dato"), top);
+    labDato->setObjectName(QStringLiteral("labDato"));
+    QFont fd = labDato->font();
+    fd.setPointSize(11);
+    labDato->setFont(fd);
+    Command4 = new QPushButton(top);
+    Command4->setObjectName(QStringLiteral("Command4"));
+    Command1 = new QPushButton(top);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    for (QPushButton* b : {Command4, Command1})
+        b->setMinimumSize(130, 34);
+
+    auto* titles = new QVBoxLayout;
+    titles->addWidget(labLopstitel);
+    titles->addWidget(labDato);
+    auto* topLayout = new QHBoxLayout(top);
+    topLayout->addLayout(titles, 1);
+    topLayout->addWidget(Command4);
+    topLayout->addWidget(Command1);
+
+    mdiArea = new QMdiArea(central);
+    mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(top);
+    layout->addWidget(mdiArea, 1);
+    setCentralWidget(central);
+
+    byggMenyer();
+    settDesigntekster();
+
+    connect(Command4, &QPushButton::clicked, this, &StoppeKlokke::visTaTiden);
+    connect(Command1, &QPushButton::clicked, this, &StoppeKlokke::visTidsListe);
+
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setInterval(50);
+    connect(Timer2, &QTimer::timeout, this, &StoppeKlokke::klokkeTikk);
+    Timer2->start();
+
+    resize(1000, 680);
+    oppdaterTittel();
+    OppdaterForm();
+}
+
+StoppeKlokke::~StoppeKlokke() = default;
+
+QAction* StoppeKlokke::action(const QString& objectName, QMenu* menu)
+{
+    auto* a = menu->addAction(QString());
+    a->setObjectName(objectName);
+    return a;
+}
+
+void StoppeKlokke::byggMenyer()
+{
+    mnuFil = menuBar()->addMenu(QString());
+    mnuFil->setObjectName(QStringLiteral("mnuFil"));
+    mnuNy = action(QStringLiteral("mnuNy"), mnuFil);
+    mnuOpen = action(QStringLiteral("mnuOpen"), mnuFil);
+    mnuFil->addSeparator();
+    mnuImport = action(QStringLiteral("mnuImport"), mnuFil);
+    mnuImportTider = action(QStringLiteral("mnuImportTider"), mnuFil);
+    mnuFil->addSeparator();
+    mnuLagre = action(QStringLiteral("mnuLagre"), mnuFil);
+    mnuLagreSom = action(QStringLiteral("mnuLagreSom"), mnuFil);
+    mnuFil->addSeparator();
+    mnuSlutt = action(QStringLiteral("mnuSlutt"), mnuFil);
+
+    mnuInstillinger = menuBar()->addMenu(QString());
+    mnuInstillinger->setObjectName(QStringLiteral("mnuInstillinger"));
+    mnuDeltakerliste = action(QStringLiteral("mnuDeltakerliste"), mnuInstillinger);
+    mnuInstillinger->addSeparator();
+    mnuKlokke = action(QStringLiteral("mnuKlokke"), mnuInstillinger);
+    mnuAnalogKlokke = action(QStringLiteral("mnuAnalogKlokke"), mnuInstillinger);
+    mnuStillKlokka = action(QStringLiteral("mnuStillKlokka"), mnuInstillinger);
+    mnuInstillinger->addSeparator();
+    mnuLagreHTML = action(QStringLiteral("mnuLagreHTML"), mnuInstillinger);
+    mnuUtskrifter = action(QStringLiteral("mnuUtskrifter"), mnuInstillinger);
+    mnuInstillinger->addSeparator();
+    mnuAlternativ = action(QStringLiteral("mnuAlternativ"), mnuInstillinger);
+
+    mnuHj = menuBar()->addMenu(QString());
+    mnuHj->setObjectName(QStringLiteral("mnuHj"));
+    mnuHjelp = action(QStringLiteral("mnuHjelp"), mnuHj);
+    mnuOm = action(QStringLiteral("mnuOm"), mnuHj);
+
+    mnuNy->setShortcut(QKeySequence::New);
+    mnuOpen->setShortcut(QKeySequence::Open);
+    mnuLagre->setShortcut(QKeySequence::Save);
+    mnuLagreSom->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    mnuUtskrifter->setShortcut(QKeySequence::Print);
+    mnuHjelp->setShortcut(QKeySequence::HelpContents);
+
+    connect(mnuNy, &QAction::triggered, this, &StoppeKlokke::mnuNy_Click);
+    connect(mnuOpen, &QAction::triggered, this, &StoppeKlokke::mnuOpen_Click);
+    connect(mnuImport, &QAction::triggered, this, &StoppeKlokke::mnuImport_Click);
+    connect(mnuLagre, &QAction::triggered, this, &StoppeKlokke::mnuLagre_Click);
+    connect(mnuLagreSom, &QAction::triggered, this, &StoppeKlokke::mnuLagreSom_Click);
+    connect(mnuSlutt, &QAction::triggered, this, &QWidget::close);
+    connect(mnuDeltakerliste, &QAction::triggered, this, &StoppeKlokke::visOppsett);
+    connect(mnuUtskrifter, &QAction::triggered, this, &StoppeKlokke::visUtskrift);
+    connect(mnuHjelp, &QAction::triggered, this, &StoppeKlokke::visHjelp);
+    connect(mnuOm, &QAction::triggered, this, &StoppeKlokke::visOm);
+}
+
+void StoppeKlokke::settDesigntekster()
+{
+    Command4->setText(QStringLiteral("Ta tiden"));
+    Command1->setText(QStringLiteral("Mellomtider"));
+    mnuFil->setTitle(QStringLiteral("Fil"));
+    mnuNy->setText(QStringLiteral("Ny konkuranse"));
+    mnuOpen->setText(QStringLiteral("Åpne konkuranse"));
+    mnuImport->setText(QStringLiteral("Importer navn"));
+    mnuImportTider->setText(QStringLiteral("Importer tider"));
+    mnuLagre->setText(QStringLiteral("Lagre konkuranse"));
+    mnuLagreSom->setText(QStringLiteral("Lagre konkuranse som..."));
+    mnuSlutt->setText(QStringLiteral("Slutt"));
+    mnuInstillinger->setTitle(QStringLiteral("Administrering"));
+    mnuDeltakerliste->setText(QStringLiteral("Oppsett for ny konkuranse"));
+    mnuKlokke->setText(QStringLiteral("Digital Klokke"));
+    mnuAnalogKlokke->setText(QStringLiteral("Analog Klokke"));
+    mnuStillKlokka->setText(QStringLiteral("Still klokka"));
+    mnuLagreHTML->setText(QStringLiteral("Lagre HTML"));
+    mnuUtskrifter->setText(QStringLiteral("Utskrifter"));
+    mnuAlternativ->setText(QStringLiteral("Alternativer..."));
+    mnuHj->setTitle(QStringLiteral("Hjelp"));
+    mnuHjelp->setText(QStringLiteral("Hjelp"));
+    mnuOm->setText(QStringLiteral("Om Rennteller"));
+}
+
+void StoppeKlokke::retranslate()
+{
+    if (!SprakErValgt()) {
+        settDesigntekster();
+        return;
+    }
+    Command4->setText(tr("Registrere tid"));
+    Command1->setText(tr("Mellomtider"));
+    mnuFil->setTitle(tr("Fil"));
+    mnuNy->setText(tr("Ny"));
+    mnuOpen->setText(tr("Åpne"));
+    mnuImport->setText(tr("Importere navn"));
+    mnuImportTider->setText(tr("Impoerer tider"));
+    mnuLagre->setText(tr("Lagre"));
+    mnuLagreSom->setText(tr("Lagre som..."));
+    mnuSlutt->setText(tr("Slutt"));
+    mnuInstillinger->setTitle(tr("Administrasjon"));
+    mnuDeltakerliste->setText(tr("Konkurranseopplysninger"));
+    mnuKlokke->setText(tr("Digital klokke"));
+    mnuAnalogKlokke->setText(tr("Analog klokke"));
+    mnuStillKlokka->setText(tr("Juster klokken"));
+    mnuLagreHTML->setText(tr("Lagre HTML"));
+    mnuUtskrifter->setText(tr("Urskrifter"));
+    mnuAlternativ->setText(tr("Alternativer"));
+    mnuHj->setTitle(tr("Hjelp"));
+    mnuHjelp->setText(tr("Hjelp"));
+    mnuOm->setText(tr("Om Rennteller"));
+    oppdaterTittel();
+}
+
+void StoppeKlokke::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::LanguageChange)
+        retranslate();
+    else if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        OppdaterForm();
+    QMainWindow::changeEvent(e);
+}
+
+void StoppeKlokke::oppdaterTittel()
+{
+    setWindowTitle(k_.Filnavn.isEmpty() ? Melding::Programnavn() : k_.Filnavn);
+}
+
+void StoppeKlokke::OppdaterForm()
+{
+    labLopstitel->setText(k_.Deltaker[0][Hode::Navn]);
+    labDato->setText(k_.Deltaker[0][Hode::Dato]);
+    Q_EMIT oppdatert();
+}
+
+void StoppeKlokke::klokkeTikk()
+{
+    const float t = Klokketid(s_.Klokkejustering);
+    Q_EMIT tikk(TidTilTekst(t, false, true, false), TidTilTekst(t, true, true, false));
+}
+
+// ---- window registry ----
+
+QWidget* StoppeKlokke::vindu(const QString& navn) const { return vinduer_.value(navn).data(); }
+
+void StoppeKlokke::leggTilVindu(const QString& navn, QWidget* w)
+{
+    w->setObjectName(navn);
+    vinduer_.insert(navn, w);
+    if (!w->isWindow()) {
+        QMdiSubWindow* sub = mdiArea->addSubWindow(w);
+        sub->setObjectName(navn + QStringLiteral("_ramme"));
+        sub->setAttribute(Qt::WA_DeleteOnClose, false);
+        sub->setWindowTitle(w->windowTitle());
+        sub->adjustSize();
+        sub->hide();
+        connect(w, &QWidget::windowTitleChanged, sub, &QWidget::setWindowTitle);
+    }
+    // Windows created after a competition was read go to the positions it holds.
+    if (posisjonerLastet_)
+        plasserVindu(navn);
+}
+
+void StoppeKlokke::visVindu(QWidget* w)
+{
+    if (!w)
+        return;
+    QWidget* frame = w;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
+        frame = sub;
+        w->show();
+        sub->showNormal();
+        mdiArea->setActiveSubWindow(sub);
+    } else {
+        w->show();
+    }
+    frame->raise();
+    frame->activateWindow();
+}
+
+void StoppeKlokke::plasserVindu(const QString& navn)
+{
+    for (const Plassering& p : kPlasseringer) {
+        if (navn != QLatin1String(p.navn))
+            continue;
+        QWidget* w = navn == QLatin1String("StoppeKlokke") ? this : vindu(navn);
+        if (!w)
+            return;
+        QWidget* frame = w;
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+            frame = sub;
+        double left = 0, top = 0;
+        if (p.hodeCelle >= 0) {
+            left = LesTall(k_.Deltaker[0][p.hodeCelle]);
+            top = LesTall(k_.Deltaker[0][p.hodeCelle + 1]);
+        } else {
+            top = LesTall(k_.Vindusplass[p.plass][1]);
+            left = LesTall(k_.Vindusplass[p.plass][2]);
+        }
+        frame->move(twipsTilPiksler(left, this), twipsTilPiksler(top, this));
+        return;
+    }
+}
+
+void StoppeKlokke::PlasserVinduer()
+{
+    posisjonerLastet_ = true;
+    for (const Plassering& p : kPlasseringer)
+        plasserVindu(QLatin1String(p.navn));
+}
+
+void StoppeKlokke::lagreVindusplasser()
+{
+    for (const Plassering& p : kPlasseringer) {
+        QWidget* w = p.navn == QLatin1String("StoppeKlokke") ? this : vindu(QLatin1String(p.navn));
+        if (!w)
+            continue;
+        QWidget* frame = w;
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+            frame = sub;
+        const QString left = Tallform(std::round(pikslerTilTwips(frame->x(), this)));
+        const QString top = Tallform(std::round(pikslerTilTwips(frame->y(), this)));
+        if (p.hodeCelle >= 0) {
+            k_.Deltaker[0][p.hodeCelle] = left;
+            k_.Deltaker[0][p.hodeCelle + 1] = top;
+        }
+        if (p.plass >= 0) {
+            // The clock windows keep the same values in two entries.
+            const int last = (p.plass == 7 || p.plass == 9) ? p.plass + 1 : p.plass;
+            for (int i = p.plass; i <= last; ++i) {
+                k_.Vindusplass[i][1] = top;
+                k_.Vindusplass[i][2] = left;
+            }
+        }
+    }
+}
+
+// ---- file commands ----
+
+int StoppeKlokke::SporOmLagring()
+{
+    if (Sjekksum(k_) == k_.LagretSjekksum)
+        return 1;
+    const auto answer = DialogService::question(this, Melding::LagreSporsmalTittel(), Melding::EndringerIkkeLagret(),
+                                                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (answer == QMessageBox::Yes) {
+        // A save that was cancelled or failed must not let the caller throw the changes away.
+        return mnuLagre_Click() ? 1 : 2;
+    }
+    if (answer == QMessageBox::No)
+        return 7;
+    return 2;
+}
+
+void StoppeKlokke::mnuNy_Click()
+{
+    if (SporOmLagring() == 2)
+        return;
+    NyKonkurranse(k_);
+    oppdaterTittel();
+    OppdaterForm();
+}
+
+bool StoppeKlokke::lesKonkurranse(const QString& path)
+{
+    const LesResultat res = LesKonkurranse(path, k_);
+    if (res.feil == Lesefeil::FeilFil) {
+        VisSporsmal(Melding::FeilFil(), 1, 1);
+        return false;
+    }
+    if (res.feil == Lesefeil::Lesefeil) {
+        DialogService::message(this, Melding::Programnavn(), Melding::DetOppstoEnFeil(), QMessageBox::Critical);
+        return false;
+    }
+    PlasserVinduer();
+    oppdaterTittel();
+    OppdaterForm();
+    return true;
+}
+
+bool StoppeKlokke::mnuOpen_Click()
+{
+    if (k_.AntallDeltakere == 1)
+        k_.LagretSjekksum = Sjekksum(k_);
+    if (SporOmLagring() == 2)
+        return false;
+    const QString path = DialogService::openFileName(this, Melding::AapneTittel(), Melding::KonkurranseFilter());
+    if (path.isEmpty())
+        return false;
+    return lesKonkurranse(path);
+}
+
+bool StoppeKlokke::mnuImport_Click()
+{
+    const QString path = DialogService::openFileName(this, Melding::ImporterNavnTittel(), Melding::KonkurranseFilter());
+    if (path.isEmpty())
+        return false;
+    const LesResultat res = ImporterNavn(path, k_);
+    if (!res.ok()) {
+        VisSporsmal(Melding::FeilFil(), 1, 1);
+        return false;
+    }
+    PlasserVinduer();
+    OppdaterForm();
+    return true;
+}
+
+bool StoppeKlokke::lagreTil(const QString& path)
+{
+    if (s_.LagreVinduPos == 1)
+        lagreVindusplasser();
+    if (HarTegnUtenforTegnsett(k_))
+        DialogService::message(this, Melding::Advarsel(),
+                               tr("Noen tegn kan ikke lagres i konkurransefilen og blir lagret som '?'."),
+                               QMessageBox::Warning);
+    QString why;
+    if (!SkrivKonkurranse(path, k_, &why)) {
+        DialogService::message(this, Melding::Programnavn(), Melding::LagreFeilTekst(), QMessageBox::Critical);
+        return false;
+    }
+    oppdaterTittel();
+    return true;
+}
+
+bool StoppeKlokke::mnuLagre_Click()
+{
+    if (!k_.Filnavn.isEmpty())
+        return lagreTil(k_.Filnavn);
+    const QString path = DialogService::saveFileName(this, Melding::LagreTittel(), Melding::KonkurranseFilter());
+    if (path.isEmpty())
+        return false;
+    return lagreTil(path);
+}
+
+bool StoppeKlokke::mnuLagreSom_Click()
+{
+    const QString proposed = k_.Filnavn.isEmpty() ? Melding::StandardFilnavn() : k_.Filnavn;
+    const QString path = DialogService::saveFileName(this, Melding::LagreSomTittel(), Melding::KonkurranseFilter(), proposed);
+    if (path.isEmpty())
+        return false;
+    return lagreTil(path);
+}
+
+void StoppeKlokke::closeEvent(QCloseEvent* e)
+{
+    if (Sjekksum(k_) == k_.LagretSjekksum) {
+        e->accept();
+        return;
+    }
+    const auto answer = DialogService::question(this, Melding::LagreSporsmalTittel(), Melding::EndringerIkkeLagret(),
+                                                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    // Yes ends the program only when the save went through; otherwise the changes would be lost.
+    if (answer == QMessageBox::No || (answer == QMessageBox::Yes && mnuLagre_Click()))
+        e->accept();
+    else
+        e->ignore();
+}
+
+// ---- help and about ----
+
+void StoppeKlokke::visHjelp()
+{
+    DialogService::message(this, Melding::Programnavn(),
+                           QStringLiteral("Download helpfile at ") + kWebAddress + QStringLiteral(" or mail to: ") + kMailAddress);
+}
+
+void StoppeKlokke::visOm()
+{
+    auto* w = vindu<frmAbout>();
+    if (!w) {
+        w = new frmAbout(this);
+        leggTilVindu(QStringLiteral("frmAbout"), w);
+    }
+    visVindu(w);
+}

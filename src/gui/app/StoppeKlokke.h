@@ -1,0 +1,117 @@
+#pragma once
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+
+struct Competition;
+struct Settings;
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMenu;
+class QPushButton;
+class QTimer;
+
+// The main window: competition title and date, the two timing buttons, the menus, and the
+// 50 ms clock tick. Every other window lives inside it and is created on first use; closing
+// such a window hides it.
+class StoppeKlokke : public QMainWindow {
+    Q_OBJECT
+public:
+    StoppeKlokke(Competition& k, Settings& s, QWidget* parent = nullptr);
+    ~StoppeKlokke() override;
+
+    Competition& konkurranse() { return k_; }
+    Settings& innstillinger() { return s_; }
+
+    // Refreshes the title and date labels and tells the other windows (signal oppdatert).
+    void OppdaterForm();
+    // The caption: the competition's file path, or the program name when it has none.
+    void oppdaterTittel();
+
+    // Window registry: each window exists once, by its name.
+    QWidget* vindu(const QString& navn) const;
+    template <class T>
+    T* vindu() const { return qobject_cast<T*>(vindu(T::staticMetaObject.className())); }
+    // Registers a newly created window; a plain widget becomes an MDI child window.
+    void leggTilVindu(const QString& navn, QWidget* w);
+    // Shows a registered window modeless and brings it forward.
+    void visVindu(QWidget* w);
+
+    // Moves the windows to the positions stored in the competition.
+    void PlasserVinduer();
+    void plasserVindu(const QString& navn);
+    // Stores the windows' positions in the competition (before a save).
+    void lagreVindusplasser();
+
+    // File commands. Each returns true when it completed.
+    void mnuNy_Click();
+    bool mnuOpen_Click();
+    bool mnuImport_Click();
+    bool mnuLagre_Click();
+    bool mnuLagreSom_Click();
+    // Asks to save unsaved changes: 1 go on, 2 cancelled, 7 not saved.
+    int SporOmLagring();
+
+    // Opening the windows of the other areas.
+    void visOppsett();
+    void visTaTiden();
+    void visTidsListe();
+    void visUtskrift();
+
+    // Reads a competition file as Open does, without the dialog.
+    bool lesKonkurranse(const QString& path);
+    bool lagreTil(const QString& path);
+
+    void retranslate();
+
+Q_SIGNALS:
+    // The competition was replaced or refreshed (New, Open, Import names, activation).
+    void oppdatert();
+    // Every 50 ms: the program clock as "00:00:00" and as "00:00:00,00".
+    void tikk(const QString& tid, const QString& tidMedHundredeler);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    void byggMenyer();
+    void settDesigntekster();
+    QAction* action(const QString& objectName, QMenu* menu);
+    void klokkeTikk();
+    void visHjelp();
+    void visOm();
+
+    Competition& k_;
+    Settings& s_;
+    bool posisjonerLastet_ = false;
+    QHash<QString, QPointer<QWidget>> vinduer_;
+
+public:
+    QMdiArea* mdiArea;
+    QLabel* labLopstitel;
+    QLabel* labDato;
+    QPushButton* Command4;
+    QPushButton* Command1;
+    QTimer* Timer2;
+    QMenu* mnuFil;
+    QMenu* mnuInstillinger;
+    QMenu* mnuHj;
+    QAction* mnuNy;
+    QAction* mnuOpen;
+    QAction* mnuImport;
+    QAction* mnuImportTider;
+    QAction* mnuLagre;
+    QAction* mnuLagreSom;
+    QAction* mnuSlutt;
+    QAction* mnuDeltakerliste;
+    QAction* mnuKlokke;
+    QAction* mnuAnalogKlokke;
+    QAction* mnuStillKlokka;
+    QAction* mnuLagreHTML;
+    QAction* mnuUtskrifter;
+    QAction* mnuAlternativ;
+    QAction* mnuHjelp;
+    QAction* mnuOm;
+};

@@ -1,0 +1,34 @@
+#pragma once
+#include <QDialog>
+
+#include <array>
+
+class QLabel;
+class QPushButton;
+
+// The program's own small answer box: a message or a yes/no question with an optional icon.
+class frmSvarboks : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmSvarboks(QWidget* parent = nullptr);
+
+    QLabel* labSporsmal;
+    std::array<QLabel*, 4> Pict;
+    QPushButton* comJa;
+    QPushButton* comNei;
+
+    // mode 2: question with Ja/Nei, mode 1: message with OK; other modes show nothing.
+    // icon 0..3 shows that picture, 4 or more none. Returns true for yes (always in mode 1).
+    bool vis(const QString& text, int mode, int icon);
+
+protected:
+    void changeEvent(QEvent* e) override;
+
+private:
+    void retranslate();
+    bool lastAnswer_ = true; // the tag of comJa: kept until the next answer
+};
+
+// Shows the program's answer box (created once, hidden between uses).
+bool VisSporsmal(const QString& text, int mode, int icon);
+frmSvarboks* svarboks();

@@ -1,0 +1,318 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="nb">
+<context>
+    <name>Melding</name>
+    <message>
+        <source>Endringer er ikke lagret. Ønsker du å lagre?</source>
+        <translation>Changes are not saved. Do you wish to save?</translation>
+    </message>
+    <message>
+        <source>Er du sikker på at du vil slette </source>
+        <translation>Are you shore you want to delete </translation>
+    </message>
+    <message>
+        <source>Det oppsto en feil</source>
+        <translation>An error was raised</translation>
+    </message>
+    <message>
+        <source>Feil klokkeformat. Det riktige er: 'TT:MM:SS'. Prøv igjen.</source>
+        <translation>Wrong timeformat. Correct is: 'TT:MM:SS'. Try again.</translation>
+    </message>
+    <message>
+        <source>Systemsinformasjon er ikke tilgjengelig på dette tidspunktet</source>
+        <translation>System Information Is Unavailable At This Time</translation>
+    </message>
+    <message>
+        <source>Ikke Tid</source>
+        <translation>No Time</translation>
+    </message>
+    <message>
+        <source>Lagre konkurransen (Save)</source>
+        <translation>Save the Competition</translation>
+    </message>
+    <message>
+        <source>Lagre konkurransen som...</source>
+        <translation>Save the Competition as...</translation>
+    </message>
+    <message>
+        <source>Hent inn en konkurranse (Åpne)</source>
+        <translation>Open Competition</translation>
+    </message>
+    <message>
+        <source>Importer navn fra en annen konkurranse</source>
+        <translation>Import names from another competition</translation>
+    </message>
+    <message>
+        <source>Konkurransefiler(*.kon) |*.kon|Alle filer (*.*)|*.*</source>
+        <translation>Competition files(*.kon) |*.kon|All files (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Lagre?</source>
+        <translation>Save?</translation>
+    </message>
+    <message>
+        <source>Dette er feil fil. Forsøk igjen</source>
+        <translation>This is not the correct file. Try again</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Samme starttid</source>
+        <translation>Same start-time</translation>
+    </message>
+    <message>
+        <source>Intervall start</source>
+        <translation>Interval start</translation>
+    </message>
+    <message>
+        <source>Velg Kjønn</source>
+        <translation>Sex</translation>
+    </message>
+    <message>
+        <source>Deltaker </source>
+        <translation>Contestens </translation>
+    </message>
+    <message>
+        <source> av </source>
+        <translation> of </translation>
+    </message>
+    <message>
+        <source>Start konkurransen</source>
+        <translation>Start Competition</translation>
+    </message>
+    <message>
+        <source>Stopp konkurransen</source>
+        <translation>Stop Competition</translation>
+    </message>
+    <message>
+        <source>Startnr</source>
+        <comment>list heading</comment>
+        <translation>Startno</translation>
+    </message>
+    <message>
+        <source>Navn</source>
+        <comment>list heading</comment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Starttidspunkt</source>
+        <translation>Start time</translation>
+    </message>
+    <message>
+        <source>Fornavn</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Etternavn</source>
+        <translation>Last name</translation>
+    </message>
+    <message>
+        <source>Resultat</source>
+        <comment>list heading</comment>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Sted</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <source>Tid</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Hour</translation>
+    </message>
+    <message>
+        <source>Minutter</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>Sekunder</source>
+        <translation>Sec.</translation>
+    </message>
+    <message>
+        <source>Tiendeler</source>
+        <translation>Ten parts</translation>
+    </message>
+    <message>
+        <source>Hundredeler</source>
+        <translation>Hundred parts</translation>
+    </message>
+    <message>
+        <source>Konkurranse Navn</source>
+        <translation>Competition Name</translation>
+    </message>
+    <message>
+        <source>Konkurranse Dato</source>
+        <translation>Competition Date</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Mål</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>Konkurranse.kon</source>
+        <translation>Competition.kon</translation>
+    </message>
+    <message>
+        <source>Rennteller</source>
+        <translation>Rennteller</translation>
+    </message>
+    <message>
+        <source>Kun Starttid kan endres. Velg Klokkeslett under Diverse flagget i Alternativer vinduet</source>
+        <translation>Only Start time can be altered. Chose: 'Time of day' under the 'Misc' flag in Properties</translation>
+    </message>
+    <message>
+        <source>Angre registrering av tiden kl: </source>
+        <translation>Undo Timetaking at clock time: </translation>
+    </message>
+    <message>
+        <source> for </source>
+        <translation> for </translation>
+    </message>
+    <message>
+        <source>Importer andre tider fra samme konkurranse</source>
+        <translation>Import other times from the same competition</translation>
+    </message>
+    <message>
+        <source>Velg fil som skal importeres</source>
+        <translation>Chose file to import</translation>
+    </message>
+    <message>
+        <source>Advarsel</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Sortering</source>
+        <translation>List sort</translation>
+    </message>
+    <message>
+        <source>Startnr</source>
+        <comment>html heading</comment>
+        <translation>Start no.</translation>
+    </message>
+    <message>
+        <source>Resultat</source>
+        <comment>html heading</comment>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Navn</source>
+        <comment>html heading</comment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Velg side:&#13;
+</source>
+        <translation>Chose page:&#13;
+</translation>
+    </message>
+    <message>
+        <source>Automatisk&#13;
+generert&#13;
+tabell fra&#13;
+Rennteller</source>
+        <translation>Automatic&#13;
+generated&#13;
+tabel from&#13;
+Rennteller</translation>
+    </message>
+    <message>
+        <source>Forrige</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Neste</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Velg Klasse</source>
+        <translation>Chose Class</translation>
+    </message>
+    <message>
+        <source>Er du sikker på at du ønsker å resette konkurransen?</source>
+        <translation>Are you shure you want to do this?</translation>
+    </message>
+    <message>
+        <source>Resett</source>
+        <translation>Resett</translation>
+    </message>
+    <message>
+        <source>Det er ikke tillat med mer enn 50 klasser</source>
+        <translation>No more than 50 classes pleace</translation>
+    </message>
+    <message>
+        <source>Er du sikker på at du vil fjerne alle klsser?</source>
+        <translation>Are you shure you want to remove all clases?</translation>
+    </message>
+    <message>
+        <source>Du kan ikke ha mer enn </source>
+        <translation>Not more than </translation>
+    </message>
+    <message>
+        <source> deltakere</source>
+        <translation> partitipations</translation>
+    </message>
+    <message>
+        <source>Klassen finnes fra før</source>
+        <translation>The Class are already registrated</translation>
+    </message>
+    <message>
+        <source>Er du sikker?</source>
+        <translation>Are you shure?</translation>
+    </message>
+    <message>
+        <source>Du må skrive inn minst ett søkerord eller deler av ordet</source>
+        <translation>You have to write at least one word or part of a word</translation>
+    </message>
+    <message>
+        <source>Fant ikke søket</source>
+        <translation>Did not find anyting</translation>
+    </message>
+    <message>
+        <source>Fyll inn en eller flere felter å søke etter</source>
+        <translation>Write in one or more categories to find</translation>
+    </message>
+    <message>
+        <source>Lagre som internettformat (HTML)</source>
+        <translation>Save as Internett document (HTML)</translation>
+    </message>
+    <message>
+        <source>HTML Mal|*.htt|Alle filer|*.*</source>
+        <translation>HTML template|*.htt|All files|*.*</translation>
+    </message>
+    <message>
+        <source>Lagre HTML malfilen som...</source>
+        <translation>Save HTML template as...</translation>
+    </message>
+    <message>
+        <source>Hent en HTML malfil</source>
+        <translation>Load a HTML template</translation>
+    </message>
+    <message>
+        <source>Bildefiler|*.jpg;*.gif|Alle filer|*.*</source>
+        <translation>Picture Files|*.jpg;*.gif|All files|*.*</translation>
+    </message>
+    <message>
+        <source>Resultat</source>
+        <comment>list title</comment>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Plass</source>
+        <translation>Place</translation>
+    </message>
+</context>
+</TS>
