@@ -126,3 +126,18 @@ QString NavnLinje(const Competition& k, int rad)
     return Hoyrejuster(float(LesTall(r[Kol::Startnr])), 3) + QLatin1Char('\t') + r[Kol::Fornavn]
         + QLatin1Char(' ') + r[Kol::Etternavn] + QStringLiteral("\r\n");
 }
+
+int KlasseNummer(const Competition& k, const QString& navn, QStringList* ukjente)
+{
+    const int i = k.klasseIndeks(navn);
+    if (i >= 0)
+        return i;
+    if (ukjente && !ukjente->contains(navn))
+        ukjente->append(navn);
+    return 0;
+}
+
+QString UkjentKlasseMelding(const QString& navn)
+{
+    return QStringLiteral("Klasse: ") + navn + QStringLiteral(" finnes ikke ?**");
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -115,3 +116,10 @@ bool HarTegnUtenforTegnsett(const Competition& k);
 // The participant's line for the name lists: start number right-aligned in three
 // characters, a tab, first name, a blank, last name and CR LF ("  7\tOla Nordmann\r\n").
 QString NavnLinje(const Competition& k, int rad);
+
+// The class's position in the class table (0..AntallKlasser, the spare entry with the empty
+// name included). A name not in the table gives 0; it is then added once to ukjente, so the
+// caller can report each unknown name once per sort or list build.
+int KlasseNummer(const Competition& k, const QString& navn, QStringList* ukjente = nullptr);
+// "Klasse: NAME finnes ikke ?**"
+QString UkjentKlasseMelding(const QString& navn);
