@@ -17,6 +17,15 @@ std::vector<std::unique_ptr<QTranslator>>& installed()
     return t;
 }
 bool valgt = false;
+
+// Qt posts the change event to each window; deliver them now so that every caption has
+// changed when the language routine returns.
+void leverSprakendring()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
 }
 
 bool SprakErValgt() { return valgt; }
@@ -31,12 +40,14 @@ void SettNorsk()
         if (forsteGang && QCoreApplication::instance()) {
             QEvent ev(QEvent::LanguageChange);
             QCoreApplication::sendEvent(QCoreApplication::instance(), &ev);
+            leverSprakendring();
         }
         return;
     }
     for (auto& t : installed())
         QCoreApplication::removeTranslator(t.get());
     installed().clear();
+    leverSprakendring();
 }
 
 void SettEngelsk()
@@ -51,6 +62,7 @@ void SettEngelsk()
         if (t->load(dir.filePath(name)) && QCoreApplication::installTranslator(t.get()))
             installed().push_back(std::move(t));
     }
+    leverSprakendring();
 }
 
 bool ErEngelsk() { return !installed().empty(); }

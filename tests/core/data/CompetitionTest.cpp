@@ -1,3 +1,4 @@
+#include "TestUtil.h"
 #include "data/Competition.h"
 #include "data/Language.h"
 

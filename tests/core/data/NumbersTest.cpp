@@ -1,3 +1,4 @@
+#include "TestUtil.h"
 #include "data/Numbers.h"
 
 #include <gtest/gtest.h>

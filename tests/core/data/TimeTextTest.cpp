@@ -1,3 +1,4 @@
+#include "TestUtil.h"
 #include "data/Competition.h"
 #include "data/Numbers.h"
 #include "data/TimeText.h"
