@@ -52,7 +52,6 @@ int KjorRennteller(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Rennteller"));
-    QApplication::setOrganizationName(QStringLiteral("Rennteller"));
     QApplication::setApplicationVersion(QStringLiteral("2.0"));
     auto program = StartProgram(InitfilSti(), true);
     return app.exec();
