@@ -13,6 +13,7 @@
 #include "data/TimeText.h"
 
 #include <QCloseEvent>
+#include <QDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -257,7 +258,7 @@ void StoppeKlokke::leggTilVindu(const QString& navn, QWidget* w)
 {
     w->setObjectName(navn);
     vinduer_.insert(navn, w);
-    if (!w->isWindow()) {
+    if (!qobject_cast<QDialog*>(w)) {
         QMdiSubWindow* sub = mdiArea->addSubWindow(w);
         sub->setObjectName(navn + QStringLiteral("_ramme"));
         sub->setAttribute(Qt::WA_DeleteOnClose, false);

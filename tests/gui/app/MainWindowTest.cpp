@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
@@ -260,6 +261,42 @@ TEST(StartUp, AppliesTheLanguageOfTheSettingsFile)
     EXPECT_EQ(p->k->LagretSjekksum, Sjekksum(*p->k));
     p.reset();
     SettNorsk();
+}
+
+}
+
+namespace {
+
+TEST_F(MainWindow, WindowPositionsFollowTheCompetition)
+{
+    // Stored positions (twips) are applied to windows created after the read.
+    p->k->Deltaker[0][8] = QStringLiteral(" 1500");   // left of the time registration window
+    p->k->Deltaker[0][9] = QStringLiteral(" 750");    // top
+    p->k->Vindusplass[2][1] = QStringLiteral(" 300"); // top of the print window
+    p->k->Vindusplass[2][2] = QStringLiteral(" 600"); // left
+    w->PlasserVinduer();
+    auto* timing = new QWidget;
+    w->leggTilVindu(QStringLiteral("TaTiden"), timing);
+    w->visVindu(timing);
+    EXPECT_EQ(timing->parentWidget()->pos(), QPoint(100, 50));
+    auto* print = new QDialog(w);
+    w->leggTilVindu(QStringLiteral("Utskrift"), print);
+    EXPECT_EQ(print->pos(), QPoint(40, 20));
+
+    // With the option on, a save stores where the windows are now.
+    p->s->LagreVinduPos = 1;
+    timing->parentWidget()->move(200, 30);
+    ASSERT_TRUE(w->lagreTil(dir.filePath(QStringLiteral("pos.kon"))));
+    EXPECT_EQ(p->k->Deltaker[0][8], QStringLiteral(" 3000"));
+    EXPECT_EQ(p->k->Deltaker[0][9], QStringLiteral(" 450"));
+}
+
+TEST_F(MainWindow, WarnsBeforeSavingCharactersTheFileCannotHold)
+{
+    p->k->Deltaker[1][1] = QStringLiteral("Ωmega");
+    ASSERT_TRUE(w->lagreTil(dir.filePath(QStringLiteral("w.kon"))));
+    EXPECT_TRUE(DialogService::log().join(QLatin1Char('\n')).contains(QStringLiteral("'?'")));
+    EXPECT_TRUE(readBytes(dir.filePath(QStringLiteral("w.kon"))).contains("\r\n?mega\r\n"));
 }
 
 }
