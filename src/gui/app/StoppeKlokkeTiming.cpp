@@ -1,5 +1,76 @@
-// Opening the timing windows from the main window.
+// Opening the timing windows from the main window, and what passes between them.
 #include "StoppeKlokke.h"
 
-void StoppeKlokke::visTaTiden() {}
-void StoppeKlokke::visTidsListe() {}
+#include "timing/TaTiden.h"
+#include "timing/TidsListe.h"
+
+#include <QMdiSubWindow>
+
+namespace {
+TidsListe* tidsListe(StoppeKlokke* sk);
+
+void vedAktivering(QWidget* w, const std::function<void()>& f)
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+        QObject::connect(sub, &QMdiSubWindow::aboutToActivate, w, f);
+}
+
+TaTiden* taTiden(StoppeKlokke* sk)
+{
+    if (auto* w = sk->vindu<TaTiden>())
+        return w;
+    auto* w = new TaTiden(sk->konkurranse(), sk->innstillinger());
+    sk->leggTilVindu(QStringLiteral("TaTiden"), w);
+    QObject::connect(w, &TaTiden::registrert, sk, [sk] { tidsListe(sk)->OppdaterForm(); });
+    QObject::connect(w, &TaTiden::stedSynkroniseres, sk, [sk](int sted) {
+        TidsListe* l = tidsListe(sk);
+        l->settSted(sted);
+        l->OppdaterForm();
+    });
+    QObject::connect(w, &TaTiden::visMellomtider, sk, &StoppeKlokke::visTidsListe);
+    QObject::connect(sk, &StoppeKlokke::oppdatert, w, [w] {
+        if (w->isVisible())
+            w->Form_Activate();
+    });
+    vedAktivering(w, [w] { w->Form_Activate(); });
+    return w;
+}
+
+TidsListe* tidsListe(StoppeKlokke* sk)
+{
+    if (auto* w = sk->vindu<TidsListe>())
+        return w;
+    auto* w = new TidsListe(sk->konkurranse(), sk->innstillinger());
+    sk->leggTilVindu(QStringLiteral("TidsListe"), w);
+    QObject::connect(w, &TidsListe::stedEndret, sk, [sk](int sted) {
+        TaTiden* t = taTiden(sk);
+        if (t->synkroniserer()) {
+            t->settSted(sted);
+            t->OppdaterForm();
+        }
+    });
+    QObject::connect(w, &TidsListe::angret, sk, [sk] { taTiden(sk)->Form_Activate(); });
+    // Until the options window opens at its display settings, the options command stands in.
+    QObject::connect(w, &TidsListe::visTidsvisningsvalg, sk, [sk] { sk->mnuAlternativ->trigger(); });
+    QObject::connect(sk, &StoppeKlokke::oppdatert, w, [w] {
+        if (w->isVisible())
+            w->Form_Activate();
+    });
+    vedAktivering(w, [w] { w->Form_Activate(); });
+    return w;
+}
+}
+
+void StoppeKlokke::visTaTiden()
+{
+    TaTiden* w = taTiden(this);
+    visVindu(w);
+    w->Form_Activate();
+}
+
+void StoppeKlokke::visTidsListe()
+{
+    TidsListe* w = tidsListe(this);
+    visVindu(w);
+    w->Form_Activate();
+}

@@ -1,0 +1,300 @@
+#include "TaTiden.h"
+
+#include "data/Competition.h"
+#include "data/Language.h"
+#include "data/Settings.h"
+#include "data/TimeText.h"
+#include "timing/Timing.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+// Lists tall enough for their 16 lines, so they never scroll themselves.
+void settListehoyde(QListWidget* l)
+{
+    l->setUniformItemSizes(true);
+    l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int linje = l->fontMetrics().height() + 2;
+    l->setFixedHeight(linje * MaksLinjer + 2 * l->frameWidth() + 4);
+}
+}
+
+TaTiden::TaTiden(Competition& k, Settings& s, QWidget* parent)
+    : QWidget(parent)
+    , k_(k)
+    , s_(s)
+{
+    setObjectName(QStringLiteral("TaTiden"));
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    QFont fl = Label1->font();
+    fl.setPointSize(12);
+    fl.setBold(true);
+    Label1->setFont(fl);
+    HScroll1 = new QScrollBar(Qt::Horizontal, this);
+    HScroll1->setObjectName(QStringLiteral("HScroll1"));
+    HScroll1->setRange(1, 2);
+    HScroll1->setPageStep(1);
+
+    lisNavn = new QListWidget(this);
+    lisNavn->setObjectName(QStringLiteral("lisNavn"));
+    lisTid = new QListWidget(this);
+    lisTid->setObjectName(QStringLiteral("lisTid"));
+    lisTid->setFocusPolicy(Qt::NoFocus);
+    lisTid->setSelectionMode(QAbstractItemView::NoSelection);
+    for (QListWidget* l : {lisNavn, lisTid})
+        settListehoyde(l);
+    lisNavn->setMinimumWidth(230);
+    lisTid->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("-00:00:00,00")) + 24);
+    VScroll1 = new QScrollBar(Qt::Vertical, this);
+    VScroll1->setObjectName(QStringLiteral("VScroll1"));
+    VScroll1->setRange(1, 1);
+    VScroll1->setPageStep(12);
+    VScroll1->hide();
+
+    labNedtell = new QLabel(this);
+    labNedtell->setObjectName(QStringLiteral("labNedtell"));
+    labNedtell->setAlignment(Qt::AlignCenter);
+    labNedtell->setAutoFillBackground(true);
+    QFont fn(QStringLiteral("Liberation Sans"));
+    fn.setPointSize(72);
+    labNedtell->setFont(fn);
+    labNedtell->setFixedSize(180, 150);
+    labNedtell->hide();
+
+    Check1 = new QCheckBox(this);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    Check2 = new QCheckBox(this);
+    Check2->setObjectName(QStringLiteral("Check2"));
+    Command1 = new QPushButton(this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    comOK = new QPushButton(this);
+    comOK->setObjectName(QStringLiteral("comOK"));
+    for (QWidget* w : std::initializer_list<QWidget*>{Check1, Check2, Command1, comOK})
+        w->setFocusPolicy(Qt::TabFocus); // a click must not take the space bar away from the list
+
+    auto* lister = new QHBoxLayout;
+    lister->setSpacing(0);
+    lister->addWidget(lisNavn, 1);
+    lister->addWidget(lisTid);
+    lister->addWidget(VScroll1);
+    auto* hoyre = new QVBoxLayout;
+    hoyre->addWidget(labNedtell, 0, Qt::AlignHCenter);
+    hoyre->addStretch(1);
+    hoyre->addWidget(Check1);
+    hoyre->addWidget(Check2);
+    hoyre->addSpacing(8);
+    hoyre->addWidget(Command1);
+    hoyre->addWidget(comOK);
+    auto* midt = new QHBoxLayout;
+    midt->addLayout(lister, 1);
+    midt->addSpacing(8);
+    midt->addLayout(hoyre);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label1);
+    layout->addWidget(HScroll1);
+    layout->addLayout(midt);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(100);
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setInterval(50);
+    connect(Timer1, &QTimer::timeout, this, &TaTiden::Timer1_Timer);
+    connect(Timer2, &QTimer::timeout, this, &TaTiden::Timer2_Timer);
+
+    connect(HScroll1, &QScrollBar::valueChanged, this, &TaTiden::stedEndret);
+    connect(VScroll1, &QScrollBar::valueChanged, this, &TaTiden::OppdaterForm);
+    connect(Check2, &QCheckBox::clicked, this, &TaTiden::OppdaterForm);
+    connect(Command1, &QPushButton::clicked, this, &TaTiden::visMellomtider);
+    connect(comOK, &QPushButton::clicked, this, &TaTiden::skjul);
+    lisNavn->installEventFilter(this);
+
+    Label1->setText(QStringLiteral("Start")); // the place name once the list is filled
+    retranslate();
+    settHjelpetekster(s_.VisHjelpetekst == 1);
+    Timer1->start();
+    Timer2->start();
+}
+
+void TaTiden::retranslate()
+{
+    if (!SprakErValgt()) {
+        setWindowTitle(QStringLiteral("Ta tiden"));
+        Check1->setText(QStringLiteral("Synkroniser med mellomtidsliste"));
+        Check2->setText(QStringLiteral("Automatisk start"));
+        Command1->setText(QStringLiteral("Mellomtider"));
+        comOK->setText(QStringLiteral("Lukk"));
+    } else {
+        setWindowTitle(tr("Registrerer tid"));
+        Check1->setText(tr("Synkroniser med mellomtidsliste"));
+        Check2->setText(tr("Automatisk start"));
+        Command1->setText(tr("Mellomtider"));
+        comOK->setText(QStringLiteral("Lukk"));
+    }
+    settHjelpetekster(hjelpetekster_);
+}
+
+void TaTiden::settHjelpetekster(bool vis)
+{
+    hjelpetekster_ = vis;
+    lisNavn->setToolTip(vis ? tr("Trykk melomrommstasten for å starte løpere") : QString());
+    Check2->setToolTip(vis ? tr("Starter automatisk når tiden er inne") : QString());
+}
+
+void TaTiden::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(e);
+}
+
+void TaTiden::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    Form_Activate();
+}
+
+void TaTiden::skjul()
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->hide();
+    else
+        hide();
+}
+
+int TaTiden::sted() const { return HScroll1->value(); }
+
+void TaTiden::settSted(int sted) { HScroll1->setValue(sted); }
+
+bool TaTiden::synkroniserer() const { return Check1->isChecked(); }
+
+void TaTiden::Form_Activate()
+{
+    VScroll1->setMaximum(qMax(1, k_.AntallDeltakere));
+    VScroll1->setPageStep(12);
+    VScroll1->setVisible(k_.AntallDeltakere >= MaksLinjer);
+    HScroll1->setMaximum(SisteSted(k_));
+    OppdaterForm();
+}
+
+void TaTiden::OppdaterForm()
+{
+    const Forfalte f = ForfalteVedSted(k_, sted(), VScroll1->value());
+    LinjeRad = f.LinjeRad;
+    lisNavn->clear();
+    lisTid->clear();
+    lisNavn->addItems(f.linjer);
+    SisteLinje = int(LinjeRad.size()) - 1;
+    const int h = sted();
+    Label1->setText(h >= 1 && h <= MaksPoster + 1 ? k_.Postnavn[h - 1] : QString());
+    // Take the keyboard only when this window is the one the operator works in.
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!sub || !sub->mdiArea() || sub->mdiArea()->activeSubWindow() == sub)
+        lisNavn->setFocus();
+    // A line past the end selects nothing: a blind space bar then registers nobody.
+    lisNavn->setCurrentRow(ValgtLinje < lisNavn->count() ? ValgtLinje : -1);
+    Timer1_Timer();
+}
+
+void TaTiden::stedEndret()
+{
+    OppdaterForm();
+    if (Check1->isChecked())
+        Q_EMIT stedSynkroniseres(sted());
+}
+
+void TaTiden::StartLoper(float klokke)
+{
+    const int linje = lisNavn->currentRow();
+    if (linje < 0 || linje >= int(LinjeRad.size()))
+        return;
+    RegistrerTid(k_, LinjeRad[size_t(linje)], sted(), klokke);
+    OppdaterForm();
+    Q_EMIT registrert();
+}
+
+void TaTiden::StartAlle()
+{
+    ::StartAlle(k_, s_.Klokkejustering);
+    Timer2->stop();
+}
+
+bool TaTiden::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == lisNavn && e->type() == QEvent::KeyPress) {
+        auto* ke = static_cast<QKeyEvent*>(e);
+        if (ke->key() == Qt::Key_Space) {
+            // The time is the moment the key arrives; everything else comes after.
+            const float klokke = Klokketid(s_.Klokkejustering);
+            // A held space bar repeats the key; that must not start the next participant.
+            if (ke->isAutoRepeat())
+                return true;
+            ValgtLinje = lisNavn->currentRow();
+            StartLoper(klokke);
+            return true;
+        }
+        ValgtLinje = lisNavn->currentRow();
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void TaTiden::Timer1_Timer()
+{
+    const float klokke = Klokketid(s_.Klokkejustering);
+    const QStringList tider = LopendeTider(k_, LinjeRad, klokke);
+    if (lisTid->count() != tider.size()) {
+        lisTid->clear();
+        lisTid->addItems(tider);
+    } else {
+        for (int i = 0; i < tider.size(); ++i)
+            if (lisTid->item(i)->text() != tider[i])
+                lisTid->item(i)->setText(tider[i]);
+    }
+    visNedtelling(LinjeRad.empty() ? 0 : LinjeRad.front(), klokke);
+}
+
+void TaTiden::visNedtelling(int rad, float klokke)
+{
+    const Nedtelling n = BeregnNedtelling(k_, rad, klokke);
+    if (n.tilstand == Nedtelling::Uendret)
+        return;
+    if (n.tilstand == Nedtelling::Skjult) {
+        labNedtell->hide();
+        return;
+    }
+    labNedtell->setText(n.tekst);
+    QPalette p = labNedtell->palette();
+    p.setColor(QPalette::Window, n.gronn ? QColor(0, 255, 0) : QColor(255, 0, 0));
+    labNedtell->setPalette(p);
+    QFont f = labNedtell->font();
+    if (f.bold() != n.fet) {
+        f.setBold(n.fet);
+        labNedtell->setFont(f);
+    }
+    labNedtell->show();
+}
+
+void TaTiden::Timer2_Timer()
+{
+    const AutoStart a = AutomatiskStart(k_, Check2->isChecked(), s_.Klokkejustering);
+    if (a.massestart)
+        Timer2->stop();
+    if (a.oppdater)
+        OppdaterForm();
+}

@@ -1,0 +1,280 @@
+#include "TidsListe.h"
+
+#include "frmAngreSP.h"
+#include "frmEditerTid.h"
+#include "app/DialogService.h"
+#include "app/Twips.h"
+#include "data/Competition.h"
+#include "data/Language.h"
+#include "data/Settings.h"
+#include "data/TimeText.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+void settListehoyde(QListWidget* l)
+{
+    l->setUniformItemSizes(true);
+    l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int linje = l->fontMetrics().height() + 2;
+    l->setFixedHeight(linje * MaksLinjer + 2 * l->frameWidth() + 4);
+}
+}
+
+TidsListe::TidsListe(Competition& k, Settings& s, QWidget* parent)
+    : QWidget(parent)
+    , k_(k)
+    , s_(s)
+{
+    setObjectName(QStringLiteral("TidsListe"));
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    QFont fl = Label1->font();
+    fl.setPointSize(12);
+    fl.setBold(true);
+    Label1->setFont(fl);
+    HScroll1 = new QScrollBar(Qt::Horizontal, this);
+    HScroll1->setObjectName(QStringLiteral("HScroll1"));
+    HScroll1->setRange(1, 2);
+    HScroll1->setPageStep(1);
+    lisNavn = new QListWidget(this);
+    lisNavn->setObjectName(QStringLiteral("lisNavn"));
+    lisTid = new QListWidget(this);
+    lisTid->setObjectName(QStringLiteral("lisTid"));
+    for (QListWidget* l : {lisNavn, lisTid}) {
+        settListehoyde(l);
+        l->installEventFilter(this);
+        l->viewport()->installEventFilter(this);
+    }
+    lisNavn->setMinimumWidth(230);
+    lisTid->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("-00:00:00,00")) + 24);
+    VScroll1 = new QScrollBar(Qt::Vertical, this);
+    VScroll1->setObjectName(QStringLiteral("VScroll1"));
+    VScroll1->setRange(1, 1);
+    VScroll1->setPageStep(12);
+    VScroll1->hide();
+    comTidsvisning = new QPushButton(this);
+    comTidsvisning->setObjectName(QStringLiteral("comTidsvisning"));
+    comOK = new QPushButton(this);
+    comOK->setObjectName(QStringLiteral("comOK"));
+
+    auto* lister = new QHBoxLayout;
+    lister->setSpacing(0);
+    lister->addWidget(lisNavn, 1);
+    lister->addWidget(lisTid);
+    lister->addWidget(VScroll1);
+    auto* knapper = new QHBoxLayout;
+    knapper->addWidget(comTidsvisning);
+    knapper->addStretch(1);
+    knapper->addWidget(comOK);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label1);
+    layout->addWidget(HScroll1);
+    layout->addLayout(lister);
+    layout->addLayout(knapper);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(200);
+    connect(Timer1, &QTimer::timeout, this, &TidsListe::Timer1_Timer);
+
+    connect(HScroll1, &QScrollBar::valueChanged, this, &TidsListe::nyttSted);
+    connect(VScroll1, &QScrollBar::valueChanged, this, &TidsListe::OppdaterForm);
+    connect(comTidsvisning, &QPushButton::clicked, this, &TidsListe::visTidsvisningsvalg);
+    connect(comOK, &QPushButton::clicked, this, &TidsListe::skjul);
+
+    retranslate();
+    settHjelpetekster(s_.VisHjelpetekst == 1);
+    Timer1->start();
+}
+
+void TidsListe::retranslate()
+{
+    if (!SprakErValgt()) {
+        setWindowTitle(QStringLiteral("Tidsliste"));
+        comTidsvisning->setText(QStringLiteral("Alternativ tidsvisning"));
+    } else {
+        comTidsvisning->setText(tr("Alternativ tidsvisning"));
+    }
+    comOK->setText(QStringLiteral("Lukk"));
+    if (!bygget_)
+        Label1->setText(SprakErValgt() ? tr("Mellomtid") : QStringLiteral("Mellomtid"));
+    visTidsvisning();
+    settHjelpetekster(hjelpetekster_);
+}
+
+void TidsListe::visTidsvisning()
+{
+    switch (s_.Tidsvisning) {
+    case 1: setWindowTitle(tr("Normal (medgått tid fra start)")); break;
+    case 2: setWindowTitle(tr("Klokkeslett når tiden ble tatt")); break;
+    case 3: setWindowTitle(tr("Medgått tid regnet fra den som leder")); break;
+    default: break;
+    }
+}
+
+void TidsListe::settHjelpetekster(bool vis)
+{
+    hjelpetekster_ = vis;
+    lisTid->setToolTip(vis ? tr("Høyreklikk for å editere tiden mannuelt") : QString());
+    lisNavn->setToolTip(vis ? tr("Høyreklokk for å angre siste tidsregistrering") : QString());
+}
+
+void TidsListe::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(e);
+}
+
+void TidsListe::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    Form_Activate();
+}
+
+void TidsListe::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    OppdaterForm();
+    QWidget::mouseDoubleClickEvent(e);
+}
+
+void TidsListe::skjul()
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->hide();
+    else
+        hide();
+}
+
+int TidsListe::sted() const { return HScroll1->value(); }
+void TidsListe::settSted(int sted) { HScroll1->setValue(sted); }
+int TidsListe::forstePost() const { return VScroll1->value(); }
+
+void TidsListe::Form_Activate()
+{
+    VScroll1->setMaximum(qMax(1, k_.AntallDeltakere));
+    VScroll1->setPageStep(12);
+    VScroll1->setVisible(k_.AntallDeltakere >= MaksLinjer);
+    HScroll1->setMaximum(SisteSted(k_));
+    OppdaterForm();
+}
+
+void TidsListe::OppdaterForm()
+{
+    lisNavn->clear();
+    lisTid->clear();
+    Rangering = ::Rangering(k_, sted(), s_.Tidsvisning);
+    const Tidslinjer l = VisRangering(k_, Rangering, forstePost());
+    lisNavn->addItems(l.navn);
+    lisTid->addItems(l.tider);
+    Timer1->stop();
+    bygget_ = true;
+    const int h = sted();
+    Label1->setText(h >= 1 && h <= MaksPoster + 1 ? k_.Postnavn[h - 1] : QString());
+}
+
+void TidsListe::nyttSted()
+{
+    OppdaterForm();
+    Q_EMIT stedEndret(sted());
+}
+
+void TidsListe::Timer1_Timer()
+{
+    if (!k_.Endret)
+        return;
+    lisTid->clear();
+    lisTid->addItems(TidslisteLopendeTider(k_, forstePost(), Klokketid(s_.Klokkejustering)));
+}
+
+QPoint TidsListe::globalFraTwips(int x, int y) const
+{
+    const QWidget* ramme = parentWidget() && qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
+    return ramme->mapToGlobal(QPoint(0, 0)) + QPoint(twipsTilPiksler(x, this), twipsTilPiksler(y, this));
+}
+
+frmAngreSP* TidsListe::angreboks()
+{
+    if (!angre_)
+        angre_ = new frmAngreSP(this);
+    return angre_;
+}
+
+frmEditerTid* TidsListe::editor()
+{
+    if (!editor_)
+        editor_ = new frmEditerTid(k_, s_, this);
+    return editor_;
+}
+
+void TidsListe::AngreSPACE(int post, int left, int top)
+{
+    if (post < 1 || post > AntallRangert(Rangering))
+        return;
+    const int rad = Rangering[size_t(post)].rad;
+    // Nothing registered (a stale entry already taken back to the start): nothing to undo.
+    if (rad < 1 || rad > k_.AntallDeltakere || k_.framdrift(rad) <= 0)
+        return;
+    frmAngreSP* boks = angreboks();
+    boks->settTekst(AngreTekst(k_, rad));
+    boks->move(globalFraTwips(left, top));
+    if (!boks->spor())
+        return;
+    AngreRegistrering(k_, rad);
+    Q_EMIT angret();
+}
+
+void TidsListe::VisEditerTid(int post, int x, int y) { editor()->VisEditerTid(post, x, y); }
+
+bool TidsListe::eventFilter(QObject* o, QEvent* e)
+{
+    const bool navn = o == lisNavn || o == lisNavn->viewport();
+    const bool tid = o == lisTid || o == lisTid->viewport();
+    if (!navn && !tid)
+        return QWidget::eventFilter(o, e);
+    QListWidget* liste = navn ? lisNavn : lisTid;
+    if (e->type() == QEvent::MouseButtonPress && o == liste->viewport()) {
+        auto* me = static_cast<QMouseEvent*>(e);
+        if (me->button() != Qt::RightButton)
+            return false;
+        if (QListWidgetItem* it = liste->itemAt(me->position().toPoint()))
+            liste->setCurrentItem(it);
+        const QPoint p = liste->mapTo(this, me->position().toPoint());
+        const int i = liste->currentRow();
+        if (navn) {
+            AngreSPACE(forstePost() + i, 1800, int(pikslerTilTwips(p.y(), this)) + 1200);
+        } else {
+            // The pointer position in the list, in twips, places the editor.
+            const QPoint lp = me->position().toPoint();
+            if (i >= 0)
+                VisEditerTid(forstePost() + i, int(pikslerTilTwips(lp.x(), this)), int(pikslerTilTwips(lp.y(), this)));
+        }
+        return true;
+    }
+    if (e->type() == QEvent::KeyPress && o == liste) {
+        auto* ke = static_cast<QKeyEvent*>(e);
+        if (ke->key() != Qt::Key_Space)
+            return false;
+        const int i = liste->currentRow();
+        if (navn) {
+            AngreSPACE(forstePost() + i, 1800, i * 195 + 90 + 1200);
+        } else if (i >= 0) {
+            VisEditerTid(forstePost() + i, 800, i * 195 + 90);
+        }
+        return true;
+    }
+    return false;
+}

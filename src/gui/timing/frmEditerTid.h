@@ -1,0 +1,56 @@
+#pragma once
+#include <QDialog>
+
+struct Competition;
+struct Settings;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TidsListe;
+
+// The manual time editor: the displayed time of one time-list entry, changed digit by digit
+// (keys, or left/right clicks adding or subtracting one unit of the digit under the pointer)
+// and written back to the competition.
+class frmEditerTid : public QDialog {
+    Q_OBJECT
+public:
+    frmEditerTid(Competition& k, Settings& s, TidsListe* liste);
+
+    // Opens the editor for an entry of the time list (x, y in twips; 0 = the last place).
+    void VisEditerTid(int post, int x, int y);
+    // Writes the edited time back for the time list's selected entry.
+    void OppdaterTid();
+    void Flytt(int delta, bool absolutt);
+    void FlyttSub(int posisjon);
+    void FlyttOppNed(int retning);
+    // Adds (left button) or subtracts (right button) one unit of the selected digit.
+    void klikk(Qt::MouseButton knapp);
+    // The pointer is over character tegn of the text (-1: beside it).
+    void pekerOver(int tegn);
+
+    int Posisjon = 0;
+    double Steg = 0;
+    struct Post {
+        int rad = 0;
+        int X = 0;
+        int Y = 0;
+    } EditerPost;
+
+    QLineEdit* texTid;
+    QLabel* labNavn;
+    QLabel* Label1;
+    QPushButton* comOK;
+    QPushButton* comAvbryt;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    void retranslate();
+    void comOK_Click();
+
+    Competition& k_;
+    Settings& s_;
+    TidsListe* liste_;
+};

@@ -1,0 +1,493 @@
+#include <gtest/gtest.h>
+
+#include "app/DialogService.h"
+#include "app/StoppeKlokke.h"
+#include "data/Competition.h"
+#include "data/Language.h"
+#include "data/Numbers.h"
+#include "data/Settings.h"
+#include "data/TimeText.h"
+#include "timing/TaTiden.h"
+#include "timing/TidsListe.h"
+#include "timing/Timing.h"
+#include "timing/frmAngreSP.h"
+#include "timing/frmEditerTid.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+#include <ostream>
+
+#include <memory>
+
+static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+// The main window with a competition of n participants (start numbers 1..n, planned starts
+// every 30 s from 10:00:00, one intermediate point) and a hand-moved program clock.
+class TimingGui : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        DialogService::setTestMode(true);
+        DialogService::clearLog();
+        settKlokkekilde([this] { return klokke; });
+        StandardKonkurranse(k);
+        sk = std::make_unique<StoppeKlokke>(k, s);
+        sk->Timer2->stop();
+    }
+    void TearDown() override
+    {
+        sk.reset();
+        settKlokkekilde({});
+        DialogService::setTestMode(false);
+    }
+    void lag(int n, int poster = 2)
+    {
+        k.AntallDeltakere = n;
+        k.AntallPoster = poster;
+        k.Postnavn[1] = QStringLiteral("Mellomtid 1");
+        k.Postnavn[2] = QStringLiteral("Mål");
+        for (int i = 1; i <= n; ++i) {
+            k.celle(i, Kol::Startnr) = QString::number(i);
+            k.celle(i, Kol::Fornavn) = QStringLiteral("F%1").arg(i);
+            k.celle(i, Kol::Etternavn) = QStringLiteral("E%1").arg(i);
+            k.celle(i, Kol::Planlagt) = Tallform(36000 + 30 * (i - 1));
+        }
+    }
+    void start(int rad, double t, int framdrift = 1)
+    {
+        k.celle(rad, Kol::Starttid) = Tallform(t);
+        k.celle(rad, Kol::Framdrift) = QString::number(framdrift);
+    }
+    TaTiden* taTiden()
+    {
+        sk->visTaTiden();
+        auto* t = sk->vindu<TaTiden>();
+        t->Timer1->stop();
+        t->Timer2->stop();
+        return t;
+    }
+    TidsListe* tidsListe()
+    {
+        sk->visTidsListe();
+        auto* l = sk->vindu<TidsListe>();
+        l->Timer1->stop();
+        return l;
+    }
+    static QStringList tekster(QListWidget* l)
+    {
+        QStringList t;
+        for (int i = 0; i < l->count(); ++i)
+            t << l->item(i)->text();
+        return t;
+    }
+
+    Competition k;
+    Settings s;
+    double klokke = 36000;
+    std::unique_ptr<StoppeKlokke> sk;
+};
+
+TEST_F(TimingGui, MainWindowButtonsOpenBothWindows)
+{
+    lag(3);
+    sk->Command4->click();
+    sk->Command1->click();
+    auto* t = sk->vindu<TaTiden>();
+    auto* l = sk->vindu<TidsListe>();
+    ASSERT_TRUE(t && l);
+    EXPECT_TRUE(t->isVisible());
+    EXPECT_TRUE(l->isVisible());
+    EXPECT_EQ(t->lisNavn->count(), 3);
+    // The registration window's own button opens the time list too.
+    l->comOK->click();
+    EXPECT_FALSE(l->isVisible());
+    t->Command1->click();
+    EXPECT_TRUE(l->isVisible());
+}
+
+TEST_F(TimingGui, TenParticipantsFitWithoutScrollBarFortyNeedIt)
+{
+    lag(10);
+    TaTiden* t = taTiden();
+    EXPECT_EQ(t->lisNavn->count(), 10);
+    EXPECT_TRUE(t->VScroll1->isHidden());
+    lag(40);
+    t->Form_Activate();
+    EXPECT_EQ(t->lisNavn->count(), 16);
+    EXPECT_FALSE(t->VScroll1->isHidden());
+    EXPECT_EQ(t->VScroll1->maximum(), 40);
+    t->VScroll1->setValue(30);
+    EXPECT_EQ(t->lisNavn->count(), 11);
+    EXPECT_EQ(t->lisNavn->item(0)->text(), QStringLiteral("30 - F30 E30"));
+    EXPECT_EQ(t->HScroll1->maximum(), 3);
+}
+
+TEST_F(TimingGui, SpaceBarRegistersEachPressAndRefreshesTheTimeList)
+{
+    lag(5);
+    TaTiden* t = taTiden();
+    TidsListe* l = tidsListe();
+    EXPECT_EQ(l->lisNavn->count(), 0);
+    t->lisNavn->setCurrentRow(0);
+    const double lesninger[] = {36001.5, 36003.25, 36007};
+    for (double tid : lesninger) {
+        klokke = tid;
+        QTest::keyClick(t->lisNavn, Qt::Key_Space);
+    }
+    EXPECT_EQ(k.celle(1, Kol::Starttid), QStringLiteral(" 36001.5"));
+    EXPECT_EQ(k.celle(2, Kol::Starttid), QStringLiteral(" 36003.25"));
+    EXPECT_EQ(k.celle(3, Kol::Starttid), QStringLiteral(" 36007"));
+    EXPECT_EQ(k.framdrift(4), 0);
+    EXPECT_EQ(tekster(t->lisNavn), (QStringList{QStringLiteral("4 - F4 E4"), QStringLiteral("5 - F5 E5")}));
+    EXPECT_EQ(t->lisNavn->currentRow(), 0); // the same line, now the next participant
+    EXPECT_EQ(l->lisNavn->count(), 3);
+}
+
+TEST_F(TimingGui, AHeldSpaceBarStartsOnlyOne)
+{
+    lag(3);
+    TaTiden* t = taTiden();
+    t->lisNavn->setCurrentRow(0);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+    QApplication::sendEvent(t->lisNavn, &press);
+    QApplication::sendEvent(t->lisNavn, &repeat);
+    QApplication::sendEvent(t->lisNavn, &repeat);
+    EXPECT_EQ(k.framdrift(1), 1);
+    EXPECT_EQ(k.framdrift(2), 0);
+}
+
+TEST_F(TimingGui, TypedStartNumberSelectsTheLineAtAnIntermediatePlace)
+{
+    lag(15);
+    for (int i = 1; i <= 15; ++i)
+        start(i, 36000 + 30 * (i - 1));
+    TaTiden* t = taTiden();
+    t->settSted(2);
+    EXPECT_EQ(t->Label1->text(), QStringLiteral("Mellomtid 1"));
+    ASSERT_EQ(t->lisNavn->count(), 15);
+    t->lisNavn->setFocus();
+    QTest::keyClicks(t->lisNavn, QStringLiteral("12"));
+    EXPECT_EQ(t->lisNavn->currentRow(), 11);
+    klokke = 36900;
+    QTest::keyClick(t->lisNavn, Qt::Key_Space);
+    EXPECT_EQ(k.framdrift(12), 2);
+    EXPECT_EQ(k.celle(12, StedKolonne(2)), QStringLiteral(" 36900"));
+    EXPECT_EQ(t->lisNavn->count(), 14);
+}
+
+TEST_F(TimingGui, SynchronisedPlacesFollowEachOther)
+{
+    lag(3, 3);
+    TaTiden* t = taTiden();
+    TidsListe* l = tidsListe();
+    t->HScroll1->setValue(2);
+    EXPECT_EQ(l->sted(), 1); // not synchronised yet
+    t->Check1->setChecked(true);
+    t->HScroll1->setValue(3);
+    EXPECT_EQ(l->sted(), 3);
+    EXPECT_EQ(l->Label1->text(), QStringLiteral("Mål"));
+    l->HScroll1->setValue(2);
+    EXPECT_EQ(t->sted(), 2);
+    EXPECT_EQ(t->Label1->text(), QStringLiteral("Mellomtid 1"));
+}
+
+TEST_F(TimingGui, AutomaticIntervalStartAndMassStart)
+{
+    lag(3);
+    k.celle(0, Hode::Startmodus) = QStringLiteral("Intervall start");
+    k.celle(0, Hode::NesteStart) = QStringLiteral(" 1");
+    TaTiden* t = taTiden();
+    klokke = 36000.04;
+    t->Timer2_Timer();
+    EXPECT_EQ(k.framdrift(1), 0); // automatic start is off
+    t->Check2->setChecked(true);
+    t->Timer2_Timer();
+    EXPECT_EQ(k.framdrift(1), 1);
+    EXPECT_EQ(t->lisNavn->count(), 2);
+
+    k.celle(0, Hode::Startmodus) = QStringLiteral("Samme starttid");
+    t->Timer2->start();
+    klokke = 36030.5;
+    t->Timer2_Timer();
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(k.framdrift(i), 1);
+    EXPECT_FALSE(t->Timer2->isActive());
+    EXPECT_EQ(t->lisNavn->count(), 0);
+}
+
+TEST_F(TimingGui, CountdownFigureBeforeThePlannedStart)
+{
+    lag(2);
+    k.celle(0, Hode::Nedtelling) = QStringLiteral("10");
+    TaTiden* t = taTiden();
+    klokke = 35980;
+    t->Timer1_Timer();
+    EXPECT_TRUE(t->labNedtell->isHidden());
+    klokke = 35995.5;
+    t->Timer1_Timer();
+    EXPECT_FALSE(t->labNedtell->isHidden());
+    EXPECT_EQ(t->labNedtell->text(), QStringLiteral("5"));
+    EXPECT_EQ(t->labNedtell->palette().color(QPalette::Window), QColor(255, 0, 0));
+    EXPECT_EQ(t->lisTid->item(0)->text(), QStringLiteral("-00:00:04,50"));
+    klokke = 36000;
+    t->Timer1_Timer();
+    EXPECT_EQ(t->labNedtell->text(), QStringLiteral("0"));
+    EXPECT_EQ(t->labNedtell->palette().color(QPalette::Window), QColor(0, 255, 0));
+    klokke = 36011;
+    t->Timer1_Timer();
+    EXPECT_TRUE(t->labNedtell->isHidden());
+}
+
+TEST_F(TimingGui, UndoFromTheTimeListAsksAndTakesBackTheLastPlace)
+{
+    lag(3, 2);
+    start(1, 36000, 2);
+    k.celle(1, StedKolonne(2)) = Tallform(36300);
+    start(2, 36030, 3); // at the finish, no place-2 time
+    k.celle(2, StedKolonne(3)) = Tallform(36630);
+    TaTiden* t = taTiden();
+    TidsListe* l = tidsListe();
+    l->settSted(2);
+    ASSERT_EQ(l->lisNavn->count(), 2);
+    EXPECT_EQ(l->lisNavn->item(1)->text(), QStringLiteral("2 - F2 E2"));
+
+    l->lisNavn->setCurrentRow(1);
+    DialogService::queueAnswer(false);
+    QTest::keyClick(l->lisNavn, Qt::Key_Space);
+    EXPECT_EQ(k.framdrift(2), 3);
+    ASSERT_EQ(DialogService::log().size(), 1);
+    EXPECT_TRUE(DialogService::log().front().contains(QStringLiteral("10:10:30,00\n for F2 E2")));
+
+    t->settSted(3);
+    EXPECT_EQ(t->lisNavn->count(), 1);
+    DialogService::queueAnswer(true);
+    QTest::keyClick(l->lisNavn, Qt::Key_Space);
+    EXPECT_EQ(k.framdrift(2), 2);
+    // The registration window is refilled: the participant is due at the finish again.
+    EXPECT_EQ(tekster(t->lisNavn), (QStringList{QStringLiteral("1 - F1 E1"), QStringLiteral("2 - F2 E2")}));
+}
+
+TEST_F(TimingGui, UndoOnAStaleEntryNeverGoesBelowNotStarted)
+{
+    lag(2);
+    start(1, 36000);
+    TidsListe* l = tidsListe();
+    l->lisNavn->setCurrentRow(0);
+    DialogService::queueAnswer(true);
+    QTest::keyClick(l->lisNavn, Qt::Key_Space);
+    EXPECT_EQ(k.celle(1, Kol::Framdrift), QStringLiteral("0"));
+    // The list still shows the entry; a second undo does nothing and asks nothing.
+    DialogService::clearLog();
+    DialogService::queueAnswer(true);
+    QTest::keyClick(l->lisNavn, Qt::Key_Space);
+    EXPECT_EQ(k.celle(1, Kol::Framdrift), QStringLiteral("0"));
+    EXPECT_TRUE(DialogService::log().isEmpty());
+}
+
+TEST_F(TimingGui, EditorWritesTheEditedTimeBack)
+{
+    lag(3, 3);
+    start(1, 36000, 3);
+    start(2, 36030, 3);
+    k.celle(1, StedKolonne(3)) = Tallform(36000 + 1500);
+    k.celle(2, StedKolonne(3)) = Tallform(36030 + 1200);
+    s.Tidsvisning = 1;
+    TidsListe* l = tidsListe();
+    l->settSted(3);
+    ASSERT_EQ(tekster(l->lisTid), (QStringList{QStringLiteral("00:20:00,00"), QStringLiteral("00:25:00,00")}));
+    l->lisTid->setCurrentRow(1);
+    QTest::keyClick(l->lisTid, Qt::Key_Space);
+    frmEditerTid* e = l->editor();
+    ASSERT_TRUE(e->isVisible());
+    EXPECT_EQ(e->texTid->text(), QStringLiteral("00:25:00,00"));
+    EXPECT_EQ(e->labNavn->text(), QStringLiteral("F1 E1"));
+    EXPECT_EQ(e->EditerPost.rad, 1);
+    e->texTid->setText(QStringLiteral("00:25:30,50"));
+    e->comOK->click();
+    EXPECT_FALSE(e->isVisible());
+    EXPECT_EQ(k.celle(1, StedKolonne(3)), QStringLiteral(" 37530.5"));
+    EXPECT_EQ(l->lisTid->item(1)->text(), QStringLiteral("00:25:30,50"));
+    EXPECT_EQ(l->lisTid->currentRow(), 1);
+
+    // "00:00:00,00" writes nothing.
+    QTest::keyClick(l->lisTid, Qt::Key_Space);
+    e->texTid->setText(QStringLiteral("00:00:00,00"));
+    e->comOK->click();
+    EXPECT_EQ(k.celle(1, StedKolonne(3)), QStringLiteral(" 37530.5"));
+}
+
+TEST_F(TimingGui, EditorAtTheStartInElapsedModeOnlyWarns)
+{
+    lag(2);
+    start(1, 36000);
+    s.Tidsvisning = 1;
+    TidsListe* l = tidsListe();
+    l->lisTid->setCurrentRow(0);
+    l->VisEditerTid(1, 800, 90);
+    frmEditerTid* e = l->editor();
+    e->texTid->setText(QStringLiteral("10:00:05,00"));
+    e->OppdaterTid();
+    EXPECT_EQ(k.celle(1, Kol::Starttid), QStringLiteral(" 36000"));
+    ASSERT_EQ(DialogService::log().size(), 1);
+    EXPECT_TRUE(DialogService::log().front().endsWith(QStringLiteral(
+        "Kun Starttid kan endres. Velg Klokkeslett under Diverse flagget i Alternativer vinduet")));
+    s.Tidsvisning = 2;
+    e->OppdaterTid();
+    EXPECT_EQ(k.celle(1, Kol::Starttid), QStringLiteral(" 36005"));
+}
+
+TEST_F(TimingGui, EditorDigitsFollowThePointerAndClicksStepThem)
+{
+    SettNorsk();
+    lag(2, 2);
+    start(1, 36000, 2);
+    k.celle(1, StedKolonne(2)) = Tallform(36000 + 1530.5);
+    TidsListe* l = tidsListe();
+    l->settSted(2);
+    l->lisTid->setCurrentRow(0);
+    l->VisEditerTid(1, 800, 90);
+    frmEditerTid* e = l->editor();
+    QLineEdit* t = e->texTid;
+    EXPECT_EQ(t->text(), QStringLiteral("00:25:30,50"));
+    const int w = t->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    // Find the text's left edge: the cursor position nearest to x moves from 0 to 1.
+    int x0 = 0;
+    while (x0 < t->width() && t->cursorPositionAt(QPoint(x0, t->height() / 2)) == 0)
+        ++x0;
+    x0 -= w / 2; // now the left edge of the first character
+    auto ueber = [&](int tegn) {
+        const QPoint p(x0 + tegn * w + w / 2, t->height() / 2);
+        QMouseEvent move(QEvent::MouseMove, p, t->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(t, &move);
+    };
+    ueber(0);
+    EXPECT_EQ(e->Posisjon, 1);
+    EXPECT_EQ(e->Label1->text(), QStringLiteral("Timer * 10"));
+    EXPECT_EQ(t->selectedText(), QStringLiteral("0"));
+    EXPECT_EQ(t->selectionStart(), 0);
+    QTest::mouseClick(t, Qt::LeftButton, {}, QPoint(x0 + w / 2, t->height() / 2));
+    EXPECT_EQ(t->text(), QStringLiteral("10:25:30,50"));
+    QTest::mouseClick(t, Qt::RightButton, {}, QPoint(x0 + w / 2, t->height() / 2));
+    EXPECT_EQ(t->text(), QStringLiteral("00:25:30,50"));
+    ueber(10);
+    EXPECT_EQ(e->Posisjon, 8);
+    EXPECT_EQ(e->Label1->text(), QStringLiteral("Hundredeler"));
+    ueber(4);
+    EXPECT_EQ(e->Label1->text(), QStringLiteral("Minutter"));
+    // Arrow keys move the selected digit; typing a digit replaces it and moves on.
+    QTest::keyClick(t, Qt::Key_Left);
+    EXPECT_EQ(e->Posisjon, 3);
+    EXPECT_EQ(t->selectionStart(), 3);
+    QTest::keyClick(t, Qt::Key_Right);
+    EXPECT_EQ(e->Posisjon, 4);
+    QTest::keyClick(t, Qt::Key_7);
+    EXPECT_EQ(t->text(), QStringLiteral("00:27:30,50"));
+    EXPECT_EQ(e->Posisjon, 5);
+    EXPECT_EQ(t->selectionStart(), 6);
+    // Nothing was written yet.
+    EXPECT_EQ(k.celle(1, StedKolonne(2)), Tallform(36000 + 1530.5));
+}
+
+TEST_F(TimingGui, EditorDownArrowMovesToTheNextEntry)
+{
+    lag(30, 2);
+    for (int i = 1; i <= 30; ++i) {
+        start(i, 36000, 2);
+        k.celle(i, StedKolonne(2)) = Tallform(36000 + 600 + i);
+    }
+    TidsListe* l = tidsListe();
+    l->settSted(2);
+    ASSERT_EQ(l->lisTid->count(), 16);
+    l->lisTid->setCurrentRow(9);
+    l->VisEditerTid(10, 800, 9 * 195 + 90);
+    frmEditerTid* e = l->editor();
+    EXPECT_EQ(e->EditerPost.rad, 10);
+    QTest::keyClick(e->texTid, Qt::Key_Down);
+    EXPECT_EQ(l->forstePost(), 1);
+    EXPECT_EQ(l->lisTid->currentRow(), 10);
+    EXPECT_EQ(e->EditerPost.rad, 11);
+    QTest::keyClick(e->texTid, Qt::Key_Down);
+    EXPECT_EQ(l->forstePost(), 2); // the list scrolls, the selection stays on line 10
+    EXPECT_EQ(l->lisTid->currentRow(), 10);
+    EXPECT_EQ(e->EditerPost.rad, 12);
+    EXPECT_EQ(e->texTid->text(), QStringLiteral("00:10:12,00"));
+    // The arrows wrote the unchanged texts back: the times are as they were.
+    EXPECT_EQ(k.celle(10, StedKolonne(2)), Tallform(36000 + 610));
+    EXPECT_EQ(k.celle(11, StedKolonne(2)), Tallform(36000 + 611));
+}
+
+TEST_F(TimingGui, TimeListShowsSixteenRankedLinesAndScrolls)
+{
+    lag(20);
+    for (int i = 1; i <= 20; ++i)
+        start(i, 36000 + i * 10);
+    s.Tidsvisning = 2;
+    TidsListe* l = tidsListe();
+    EXPECT_EQ(l->lisNavn->count(), 16);
+    EXPECT_FALSE(l->VScroll1->isHidden());
+    l->VScroll1->setValue(5);
+    EXPECT_EQ(l->lisNavn->count(), 16);
+    EXPECT_EQ(l->lisNavn->item(0)->text(), QStringLiteral("5 - F5 E5"));
+    l->VScroll1->setValue(10);
+    EXPECT_EQ(l->lisNavn->count(), 11);
+    EXPECT_EQ(l->lisTid->item(0)->text(), QStringLiteral("10:01:40,00"));
+}
+
+TEST_F(TimingGui, EarlyRefreshRunsOnlyUntilTheListIsBuilt)
+{
+    lag(3);
+    start(2, 36000);
+    auto* l = new TidsListe(k, s);
+    std::unique_ptr<TidsListe> eier(l);
+    EXPECT_TRUE(l->Timer1->isActive());
+    klokke = 36065;
+    k.Endret = false;
+    l->Timer1_Timer();
+    EXPECT_EQ(l->lisTid->count(), 0);
+    k.Endret = true;
+    l->Timer1_Timer();
+    EXPECT_EQ(tekster(l->lisTid), QStringList{QStringLiteral("00:01:05,00")});
+    l->OppdaterForm();
+    EXPECT_FALSE(l->Timer1->isActive());
+}
+
+TEST_F(TimingGui, CaptionsInBothLanguages)
+{
+    lag(2);
+    TaTiden* t = taTiden();
+    TidsListe* l = tidsListe();
+    SettNorsk();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(t->windowTitle(), QStringLiteral("Registrerer tid"));
+    SettEngelsk();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(t->windowTitle(), QStringLiteral("Reg. time"));
+    EXPECT_EQ(t->Check1->text(), QStringLiteral("Synchronise with interval list"));
+    EXPECT_EQ(t->Check2->text(), QStringLiteral("Automatic start"));
+    EXPECT_EQ(t->Command1->text(), QStringLiteral("Interval times"));
+    EXPECT_EQ(l->comTidsvisning->text(), QStringLiteral("Other Time Types"));
+    EXPECT_EQ(l->windowTitle(), QStringLiteral("Normal (elapsed time from start)"));
+    EXPECT_EQ(l->editor()->windowTitle(), QStringLiteral("Edit time manually"));
+    EXPECT_EQ(l->editor()->comAvbryt->text(), QStringLiteral("Cancel"));
+    EXPECT_EQ(l->angreboks()->windowTitle(), QStringLiteral("Undo time registration"));
+    t->settHjelpetekster(true);
+    EXPECT_EQ(t->lisNavn->toolTip(), QStringLiteral("Press SpaceBar to start the contestent"));
+    SettNorsk();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(t->lisNavn->toolTip(), QStringLiteral("Trykk melomrommstasten for å starte løpere"));
+    EXPECT_EQ(l->windowTitle(), QStringLiteral("Normal (medgått tid fra start)"));
+    t->settHjelpetekster(false);
+    EXPECT_TRUE(t->lisNavn->toolTip().isEmpty());
+}
+} // namespace
