@@ -19,7 +19,7 @@ TaTiden* taTiden(StoppeKlokke* sk)
 {
     if (auto* w = sk->vindu<TaTiden>())
         return w;
-    auto* w = new TaTiden(sk->konkurranse(), sk->innstillinger());
+    auto* w = new TaTiden(sk->konkurranse(), sk->innstillinger(), sk);
     sk->leggTilVindu(QStringLiteral("TaTiden"), w);
     QObject::connect(w, &TaTiden::registrert, sk, [sk] { tidsListe(sk)->OppdaterForm(); });
     QObject::connect(w, &TaTiden::stedSynkroniseres, sk, [sk](int sted) {
@@ -40,7 +40,7 @@ TidsListe* tidsListe(StoppeKlokke* sk)
 {
     if (auto* w = sk->vindu<TidsListe>())
         return w;
-    auto* w = new TidsListe(sk->konkurranse(), sk->innstillinger());
+    auto* w = new TidsListe(sk->konkurranse(), sk->innstillinger(), sk);
     sk->leggTilVindu(QStringLiteral("TidsListe"), w);
     QObject::connect(w, &TidsListe::stedEndret, sk, [sk](int sted) {
         TaTiden* t = taTiden(sk);

@@ -27,8 +27,10 @@ void settListehoyde(QListWidget* l)
     l->setUniformItemSizes(true);
     l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const int linje = l->fontMetrics().height() + 2;
-    l->setFixedHeight(linje * MaksLinjer + 2 * l->frameWidth() + 4);
+    l->addItem(QStringLiteral("0"));
+    const int linje = l->sizeHintForRow(0);
+    l->clear();
+    l->setFixedHeight(linje * MaksLinjer + 2 * l->frameWidth() + 2);
 }
 }
 
@@ -66,7 +68,10 @@ TaTiden::TaTiden(Competition& k, Settings& s, QWidget* parent)
     VScroll1->setPageStep(12);
     VScroll1->hide();
 
-    labNedtell = new QLabel(this);
+    // The figure comes and goes; its place stays, so nothing else moves when it appears.
+    auto* nedtellPlass = new QWidget(this);
+    nedtellPlass->setFixedSize(180, 150);
+    labNedtell = new QLabel(nedtellPlass);
     labNedtell->setObjectName(QStringLiteral("labNedtell"));
     labNedtell->setAlignment(Qt::AlignCenter);
     labNedtell->setAutoFillBackground(true);
@@ -93,15 +98,19 @@ TaTiden::TaTiden(Competition& k, Settings& s, QWidget* parent)
     lister->addWidget(lisTid);
     lister->addWidget(VScroll1);
     auto* hoyre = new QVBoxLayout;
-    hoyre->addWidget(labNedtell, 0, Qt::AlignHCenter);
+    hoyre->addWidget(nedtellPlass, 0, Qt::AlignHCenter);
     hoyre->addStretch(1);
     hoyre->addWidget(Check1);
     hoyre->addWidget(Check2);
     hoyre->addSpacing(8);
     hoyre->addWidget(Command1);
     hoyre->addWidget(comOK);
+    VScroll1->setFixedHeight(lisNavn->maximumHeight());
+    auto* listeKolonne = new QVBoxLayout;
+    listeKolonne->addLayout(lister);
+    listeKolonne->addStretch(1);
     auto* midt = new QHBoxLayout;
-    midt->addLayout(lister, 1);
+    midt->addLayout(listeKolonne, 1);
     midt->addSpacing(8);
     midt->addLayout(hoyre);
     auto* layout = new QVBoxLayout(this);

@@ -27,8 +27,10 @@ void settListehoyde(QListWidget* l)
     l->setUniformItemSizes(true);
     l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const int linje = l->fontMetrics().height() + 2;
-    l->setFixedHeight(linje * MaksLinjer + 2 * l->frameWidth() + 4);
+    l->addItem(QStringLiteral("0"));
+    const int linje = l->sizeHintForRow(0);
+    l->clear();
+    l->setFixedHeight(linje * MaksLinjer + 2 * l->frameWidth() + 2);
 }
 }
 
@@ -64,6 +66,7 @@ TidsListe::TidsListe(Competition& k, Settings& s, QWidget* parent)
     VScroll1->setObjectName(QStringLiteral("VScroll1"));
     VScroll1->setRange(1, 1);
     VScroll1->setPageStep(12);
+    VScroll1->setFixedHeight(lisNavn->maximumHeight());
     VScroll1->hide();
     comTidsvisning = new QPushButton(this);
     comTidsvisning->setObjectName(QStringLiteral("comTidsvisning"));
@@ -250,18 +253,20 @@ bool TidsListe::eventFilter(QObject* o, QEvent* e)
         auto* me = static_cast<QMouseEvent*>(e);
         if (me->button() != Qt::RightButton)
             return false;
-        if (QListWidgetItem* it = liste->itemAt(me->position().toPoint()))
+        const QPoint lp = me->position().toPoint();
+        if (QListWidgetItem* it = liste->itemAt(lp))
             liste->setCurrentItem(it);
-        const QPoint p = liste->mapTo(this, me->position().toPoint());
         const int i = liste->currentRow();
-        if (navn) {
-            AngreSPACE(forstePost() + i, 1800, int(pikslerTilTwips(p.y(), this)) + 1200);
-        } else {
-            // The pointer position in the list, in twips, places the editor.
-            const QPoint lp = me->position().toPoint();
-            if (i >= 0)
-                VisEditerTid(forstePost() + i, int(pikslerTilTwips(lp.x(), this)), int(pikslerTilTwips(lp.y(), this)));
-        }
+        // Without a selected line there is no entry to act on.
+        if (i < 0)
+            return true;
+        // The pointer position in the list, in twips, places the question or the editor.
+        const int x = int(pikslerTilTwips(lp.x(), this));
+        const int y = int(pikslerTilTwips(lp.y(), this));
+        if (navn)
+            AngreSPACE(forstePost() + i, 1800, y + 1200);
+        else
+            VisEditerTid(forstePost() + i, x, y);
         return true;
     }
     if (e->type() == QEvent::KeyPress && o == liste) {
@@ -269,11 +274,12 @@ bool TidsListe::eventFilter(QObject* o, QEvent* e)
         if (ke->key() != Qt::Key_Space)
             return false;
         const int i = liste->currentRow();
-        if (navn) {
+        if (i < 0)
+            return true;
+        if (navn)
             AngreSPACE(forstePost() + i, 1800, i * 195 + 90 + 1200);
-        } else if (i >= 0) {
+        else
             VisEditerTid(forstePost() + i, 800, i * 195 + 90);
-        }
         return true;
     }
     return false;

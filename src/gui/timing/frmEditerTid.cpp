@@ -57,12 +57,13 @@ frmEditerTid::frmEditerTid(Competition& k, Settings& s, TidsListe* liste)
     connect(comAvbryt, &QPushButton::clicked, this, &QWidget::hide);
 
     auto* knapper = new QHBoxLayout;
-    knapper->addWidget(Label1, 1);
+    knapper->addStretch(1);
     knapper->addWidget(comOK);
     knapper->addWidget(comAvbryt);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(labNavn);
     layout->addWidget(texTid);
+    layout->addWidget(Label1);
     layout->addLayout(knapper);
     setModal(false);
     retranslate();

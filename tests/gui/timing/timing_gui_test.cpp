@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
@@ -100,6 +101,7 @@ protected:
 TEST_F(TimingGui, MainWindowButtonsOpenBothWindows)
 {
     lag(3);
+    sk->show();
     sk->Command4->click();
     sk->Command1->click();
     auto* t = sk->vindu<TaTiden>();
@@ -293,6 +295,43 @@ TEST_F(TimingGui, UndoOnAStaleEntryNeverGoesBelowNotStarted)
     QTest::keyClick(l->lisNavn, Qt::Key_Space);
     EXPECT_EQ(k.celle(1, Kol::Framdrift), QStringLiteral("0"));
     EXPECT_TRUE(DialogService::log().isEmpty());
+}
+
+TEST_F(TimingGui, RightClicksOpenTheUndoAndTheEditorForTheLineUnderThePointer)
+{
+    lag(3);
+    start(1, 36000);
+    start(2, 36030);
+    start(3, 36060);
+    s.Tidsvisning = 2;
+    TidsListe* l = tidsListe();
+    ASSERT_EQ(l->lisNavn->count(), 3);
+    const QRect linje2 = l->lisNavn->visualItemRect(l->lisNavn->item(1));
+    DialogService::queueAnswer(false);
+    QTest::mouseClick(l->lisNavn->viewport(), Qt::RightButton, {}, linje2.center());
+    ASSERT_EQ(DialogService::log().size(), 1);
+    EXPECT_TRUE(DialogService::log().front().endsWith(QStringLiteral("10:00:30,00\n for F2 E2")));
+    EXPECT_EQ(k.framdrift(2), 1);
+
+    const QRect tid3 = l->lisTid->visualItemRect(l->lisTid->item(2));
+    QTest::mouseClick(l->lisTid->viewport(), Qt::RightButton, {}, tid3.center());
+    EXPECT_EQ(l->editor()->EditerPost.rad, 3);
+    EXPECT_EQ(l->editor()->texTid->text(), QStringLiteral("10:01:00,00"));
+}
+
+TEST_F(TimingGui, SpaceWithoutASelectedLineUndoesNothing)
+{
+    lag(20);
+    for (int i = 1; i <= 20; ++i)
+        start(i, 36000 + i);
+    TidsListe* l = tidsListe();
+    l->VScroll1->setValue(5);
+    l->lisNavn->setCurrentRow(-1);
+    DialogService::queueAnswer(true);
+    QTest::keyClick(l->lisNavn, Qt::Key_Space);
+    EXPECT_TRUE(DialogService::log().isEmpty());
+    for (int i = 1; i <= 20; ++i)
+        EXPECT_EQ(k.framdrift(i), 1);
 }
 
 TEST_F(TimingGui, EditorWritesTheEditedTimeBack)
@@ -491,3 +530,47 @@ TEST_F(TimingGui, CaptionsInBothLanguages)
     EXPECT_TRUE(t->lisNavn->toolTip().isEmpty());
 }
 } // namespace
+
+namespace {
+// Pictures of both windows in use: a countdown running and 16 ranked lines. They go to the
+// folder named by RENNTELLER_SKJERMBILDER when set, so they can be looked at.
+TEST_F(TimingGui, PicturesOfACountdownAndARankedList)
+{
+    lag(40, 2);
+    k.celle(0, Hode::Nedtelling) = QStringLiteral("10");
+    for (int i = 1; i <= 20; ++i) {
+        start(i, 36000 + 30 * (i - 1) + 0.37, 2);
+        k.celle(i, StedKolonne(2)) = Tallform(36000 + 30 * (i - 1) + 600 + (i * 37) % 97 + 0.25);
+    }
+    sk->resize(1366, 740);
+    sk->show();
+    TaTiden* t = taTiden();
+    TidsListe* l = tidsListe();
+    l->settSted(2);
+    klokke = 36000 + 30 * 20 - 6.6; // 6.6 s before participant 21 starts
+    t->OppdaterForm();
+    t->Timer1_Timer();
+    auto* ts = qobject_cast<QMdiSubWindow*>(t->parentWidget());
+    auto* ls = qobject_cast<QMdiSubWindow*>(l->parentWidget());
+    ASSERT_TRUE(ts && ls) << (t->parentWidget() ? t->parentWidget()->metaObject()->className() : "none");
+    ts->move(0, 0);
+    ls->move(ts->frameGeometry().right() + 10, 0);
+    QApplication::processEvents();
+    EXPECT_FALSE(t->labNedtell->isHidden());
+    EXPECT_EQ(t->labNedtell->text(), QStringLiteral("7"));
+    EXPECT_EQ(l->lisNavn->count(), 16);
+    // Both windows fit beside each other on a laptop screen.
+    EXPECT_LE(ls->frameGeometry().right(), 1366);
+    EXPECT_LE(ts->frameGeometry().bottom() + sk->mdiArea->mapTo(sk.get(), QPoint(0, 0)).y(), 768);
+    const QImage bilde = sk->grab().toImage();
+    EXPECT_FALSE(bilde.isNull());
+    const QString mappe = qEnvironmentVariable("RENNTELLER_SKJERMBILDER");
+    if (!mappe.isEmpty()) {
+        bilde.save(QDir(mappe).filePath(QStringLiteral("timing.png")));
+        l->VisEditerTid(1, 800, 90);
+        l->lisTid->setCurrentRow(2);
+        l->VisEditerTid(3, 800, 2 * 195 + 90);
+        l->editor()->grab().save(QDir(mappe).filePath(QStringLiteral("editor.png")));
+    }
+}
+}
