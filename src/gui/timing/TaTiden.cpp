@@ -189,16 +189,26 @@ void TaTiden::skjul()
 
 int TaTiden::sted() const { return HScroll1->value(); }
 
-void TaTiden::settSted(int sted) { HScroll1->setValue(sted); }
+void TaTiden::settSted(int sted)
+{
+    // The other window may set the place before this one was ever shown.
+    settOppRullefelt();
+    HScroll1->setValue(sted);
+}
 
 bool TaTiden::synkroniserer() const { return Check1->isChecked(); }
 
-void TaTiden::Form_Activate()
+void TaTiden::settOppRullefelt()
 {
     VScroll1->setMaximum(qMax(1, k_.AntallDeltakere));
     VScroll1->setPageStep(12);
     VScroll1->setVisible(k_.AntallDeltakere >= MaksLinjer);
     HScroll1->setMaximum(SisteSted(k_));
+}
+
+void TaTiden::Form_Activate()
+{
+    settOppRullefelt();
     OppdaterForm();
 }
 

@@ -69,6 +69,7 @@ protected:
 
 private:
     void retranslate();
+    void settOppRullefelt();
     void stedEndret();
     void visNedtelling(int rad, float klokke);
     void skjul();

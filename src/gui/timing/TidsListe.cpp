@@ -163,15 +163,25 @@ void TidsListe::skjul()
 }
 
 int TidsListe::sted() const { return HScroll1->value(); }
-void TidsListe::settSted(int sted) { HScroll1->setValue(sted); }
+void TidsListe::settSted(int sted)
+{
+    // The other window may set the place before this one was ever shown.
+    settOppRullefelt();
+    HScroll1->setValue(sted);
+}
 int TidsListe::forstePost() const { return VScroll1->value(); }
 
-void TidsListe::Form_Activate()
+void TidsListe::settOppRullefelt()
 {
     VScroll1->setMaximum(qMax(1, k_.AntallDeltakere));
     VScroll1->setPageStep(12);
     VScroll1->setVisible(k_.AntallDeltakere >= MaksLinjer);
     HScroll1->setMaximum(SisteSted(k_));
+}
+
+void TidsListe::Form_Activate()
+{
+    settOppRullefelt();
     OppdaterForm();
 }
 

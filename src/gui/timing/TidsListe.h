@@ -67,6 +67,7 @@ protected:
 
 private:
     void retranslate();
+    void settOppRullefelt();
     void nyttSted();
     QPoint globalFraTwips(int x, int y) const;
     void skjul();

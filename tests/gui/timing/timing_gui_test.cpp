@@ -188,6 +188,19 @@ TEST_F(TimingGui, TypedStartNumberSelectsTheLineAtAnIntermediatePlace)
     EXPECT_EQ(t->lisNavn->count(), 14);
 }
 
+TEST_F(TimingGui, SynchronisationCreatesTheTimeListAtThePlace)
+{
+    lag(3, 3);
+    TaTiden* t = taTiden();
+    ASSERT_EQ(sk->vindu<TidsListe>(), nullptr);
+    t->Check1->setChecked(true);
+    t->HScroll1->setValue(3);
+    auto* l = sk->vindu<TidsListe>();
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->sted(), 3);
+    EXPECT_EQ(l->Label1->text(), QStringLiteral("Mål"));
+}
+
 TEST_F(TimingGui, SynchronisedPlacesFollowEachOther)
 {
     lag(3, 3);
