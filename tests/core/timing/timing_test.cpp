@@ -159,9 +159,11 @@ TEST_F(TimingTest, UnsetNextToStartNeverTouchesTheHeaderRow)
     klokke = 36000.5;
     EXPECT_TRUE(AutomatiskStart(k, true, 0).oppdater);
     EXPECT_EQ(k.framdrift(1), 1);
-    for (int c = 0; c < AntallKolonner; ++c)
-        if (c != Hode::NesteStart)
+    for (int c = 0; c < AntallKolonner; ++c) {
+        if (c != Hode::NesteStart) {
             EXPECT_EQ(k.Deltaker[0][c], hode[c]) << c;
+        }
+    }
     EXPECT_EQ(k.celle(0, Hode::NesteStart), QStringLiteral(" 2"));
 }
 
