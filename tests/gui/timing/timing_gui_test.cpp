@@ -102,7 +102,10 @@ TEST_F(TimingGui, MainWindowButtonsOpenBothWindows)
 {
     lag(3);
     sk->show();
+    QApplication::setActiveWindow(sk.get());
     sk->Command4->click();
+    // The operator can press the space bar at once.
+    EXPECT_EQ(QApplication::focusWidget(), sk->vindu<TaTiden>()->lisNavn);
     sk->Command1->click();
     auto* t = sk->vindu<TaTiden>();
     auto* l = sk->vindu<TidsListe>();
@@ -110,6 +113,11 @@ TEST_F(TimingGui, MainWindowButtonsOpenBothWindows)
     EXPECT_TRUE(t->isVisible());
     EXPECT_TRUE(l->isVisible());
     EXPECT_EQ(t->lisNavn->count(), 3);
+    // A refill by the automatic start leaves the keyboard in the window the operator uses.
+    QWidget* fokus = QApplication::focusWidget();
+    EXPECT_NE(fokus, t->lisNavn);
+    t->OppdaterForm();
+    EXPECT_EQ(QApplication::focusWidget(), fokus);
     // The registration window's own button opens the time list too.
     l->comOK->click();
     EXPECT_FALSE(l->isVisible());
