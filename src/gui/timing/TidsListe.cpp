@@ -187,12 +187,20 @@ void TidsListe::Form_Activate()
 
 void TidsListe::OppdaterForm()
 {
+    // The list is rebuilt on every activation (also when the editor or the undo question
+    // closes); the selected lines stay where they were.
+    const int navnLinje = lisNavn->currentRow();
+    const int tidLinje = lisTid->currentRow();
     lisNavn->clear();
     lisTid->clear();
     Rangering = ::Rangering(k_, sted(), s_.Tidsvisning);
     const Tidslinjer l = VisRangering(k_, Rangering, forstePost());
     lisNavn->addItems(l.navn);
     lisTid->addItems(l.tider);
+    if (navnLinje >= 0 && navnLinje < lisNavn->count())
+        lisNavn->setCurrentRow(navnLinje);
+    if (tidLinje >= 0 && tidLinje < lisTid->count())
+        lisTid->setCurrentRow(tidLinje);
     Timer1->stop();
     bygget_ = true;
     const int h = sted();

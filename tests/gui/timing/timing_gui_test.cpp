@@ -379,6 +379,13 @@ TEST_F(TimingGui, EditorWritesTheEditedTimeBack)
     EXPECT_EQ(k.celle(1, StedKolonne(3)), QStringLiteral(" 37530.5"));
     EXPECT_EQ(l->lisTid->item(1)->text(), QStringLiteral("00:25:30,50"));
     EXPECT_EQ(l->lisTid->currentRow(), 1);
+    // Coming back to the main window refreshes the list; the line stays selected.
+    sk->show();
+    ASSERT_TRUE(l->isVisible());
+    l->lisTid->item(1)->setText(QStringLiteral("stale"));
+    Q_EMIT sk->oppdatert();
+    EXPECT_EQ(l->lisTid->item(1)->text(), QStringLiteral("00:25:30,50"));
+    EXPECT_EQ(l->lisTid->currentRow(), 1);
 
     // "00:00:00,00" writes nothing.
     QTest::keyClick(l->lisTid, Qt::Key_Space);
