@@ -353,6 +353,13 @@ TEST_F(TimingGui, SpaceWithoutASelectedLineUndoesNothing)
     EXPECT_TRUE(DialogService::log().isEmpty());
     for (int i = 1; i <= 20; ++i)
         EXPECT_EQ(k.framdrift(i), 1);
+    // The third line, scrolled to entry 5, is entry 7 (row 7: start times rank in row order).
+    l->lisNavn->setCurrentRow(2);
+    DialogService::queueAnswer(true);
+    QTest::keyClick(l->lisNavn, Qt::Key_Space);
+    EXPECT_TRUE(DialogService::log().value(0).endsWith(QStringLiteral(" for F7 E7")));
+    EXPECT_EQ(k.framdrift(7), 0);
+    EXPECT_EQ(k.framdrift(6), 1);
 }
 
 TEST_F(TimingGui, EditorWritesTheEditedTimeBack)
