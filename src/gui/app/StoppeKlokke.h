@@ -70,6 +70,12 @@ Q_SIGNALS:
     void oppdatert();
     // Every 50 ms: the program clock as "00:00:00" and as "00:00:00,00".
     void tikk(const QString& tid, const QString& tidMedHundredeler);
+    // The setup window changed the number of timing places (AntallPoster): the timing
+    // windows set their place scroll bars' maximum to AntallPoster + 1.
+    void posterEndret();
+    // The setup window cleared every participant's race data (reset): Endret is false again
+    // and the automatic interval start is to be switched on.
+    void konkurranseResatt();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
