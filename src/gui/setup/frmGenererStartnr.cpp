@@ -58,8 +58,10 @@ frmGenererStartnr::frmGenererStartnr(Competition& k, Settings&, QWidget* parent)
     grid->addWidget(labOkMed, 3, 0);
     grid->addWidget(texOkMed, 3, 1);
     auto* knapper = new QVBoxLayout;
-    for (QPushButton* b : {comGenerer, comStartnr, comReset, comLukk})
+    for (QPushButton* b : {comGenerer, comStartnr, comReset, comLukk}) {
+        b->setMinimumWidth(130); // both languages' captions fit
         knapper->addWidget(b);
+    }
     knapper->addStretch(1);
     auto* h = new QHBoxLayout(this);
     h->addLayout(grid, 1);

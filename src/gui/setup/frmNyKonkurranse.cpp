@@ -181,8 +181,10 @@ QWidget* frmNyKonkurranse::byggDeltakere()
     grid->setColumnStretch(1, 1);
 
     auto* knapper = new QVBoxLayout;
-    for (QPushButton* b : {comNy, comSlett, comKlippUt, comLimInn, comSort, comSok, comGenererStartnr})
+    for (QPushButton* b : {comNy, comSlett, comKlippUt, comLimInn, comSort, comSok, comGenererStartnr}) {
+        b->setMinimumWidth(150); // room for the longer of the two languages' captions
         knapper->addWidget(b);
+    }
     knapper->addStretch(1);
 
     auto* midt = new QHBoxLayout;
@@ -435,10 +437,13 @@ void frmNyKonkurranse::retranslate()
     labFelt[7]->setText(tr("Startnr."));
     labFelt[8]->setText(tr("Kjønn"));
     labFelt[9]->setText(tr("Klasse"));
+    // A gender box still showing the prompt shows it in the new language.
     const QString kjonn = comKjonn->currentText();
+    const bool visteLedetekst = kjonn == kjonnLedetekst_;
     comKjonn->setItemText(0, tr("Mann"));
     comKjonn->setItemText(1, tr("Kvinne"));
-    comKjonn->setEditText(kjonn);
+    kjonnLedetekst_ = Melding::VelgKjonn();
+    comKjonn->setEditText(visteLedetekst ? kjonnLedetekst_ : kjonn);
     comNy->setText(tr("Ny"));
     comSlett->setText(tr("Slett"));
     comKlippUt->setText(tr("Klipp ut"));
@@ -499,7 +504,8 @@ void frmNyKonkurranse::ArrayTilForm()
     const Competition::Rad& rad = k_.Deltaker[k_.AktivDeltaker];
     for (int i = 0; i < 8; ++i)
         texDeltaker[size_t(i)]->setText(rad[i + 1]);
-    comKjonn->setEditText(rad[Kol::Kjonn].isEmpty() ? Melding::VelgKjonn() : rad[Kol::Kjonn]);
+    kjonnLedetekst_ = Melding::VelgKjonn();
+    comKjonn->setEditText(rad[Kol::Kjonn].isEmpty() ? kjonnLedetekst_ : rad[Kol::Kjonn]);
     texOpplysninger->setPlainText(tilBoks(rad[Kol::Andre]));
     cboKlasse->setEditText(rad[Kol::Klasse]);
     labTittel->setText(Melding::Deltaker() + QString::number(k_.AktivDeltaker) + Melding::Av()

@@ -157,5 +157,6 @@ private:
     int trykketPost_ = -1;       // list position of the last mouse press (drag source)
     int trykketKlasse_ = -1;
     bool aktiv_ = false;
+    QString kjonnLedetekst_;     // the gender prompt as last shown
     int opptatt_ = 0;            // own commands running: ignore activation changes
 };

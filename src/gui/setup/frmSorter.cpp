@@ -43,6 +43,8 @@ frmSorter::frmSorter(Competition& k, Settings&, QWidget* parent)
     Label1->setObjectName(QStringLiteral("Label1"));
 
     auto* knapper = new QVBoxLayout;
+    for (QPushButton* b : {comStartnrSort, comOK})
+        b->setMinimumWidth(130); // both languages' captions fit
     knapper->addWidget(comStartnrSort);
     knapper->addWidget(comOK);
     knapper->addStretch(1);

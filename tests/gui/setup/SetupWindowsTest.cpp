@@ -488,6 +488,7 @@ TEST_F(SetupWindows, EnglishCaptionsAndBack)
     EXPECT_EQ(w->comNyKlasse->text(), "New clas");
     EXPECT_EQ(w->texNyMelomtid->text(), "Write new interval time Place here");
     EXPECT_EQ(w->comKjonn->itemText(1), "Female");
+    EXPECT_EQ(w->comKjonn->currentText(), "Sex"); // the prompt of an empty gender
     EXPECT_EQ(d->windowTitle(), "Sort the competitors");
     EXPECT_EQ(d->Option1[1]->text(), "Clas + Lastnavn + Firstname");
     EXPECT_EQ(g->labOkMed->text(), "Increes with");
@@ -499,6 +500,7 @@ TEST_F(SetupWindows, EnglishCaptionsAndBack)
     EXPECT_EQ(w->SSTab1->tabText(0), "Deltakere");
     EXPECT_EQ(w->texNyMelomtid->text(), "Skriv inn nye mellomtidsteder her");
     EXPECT_EQ(w->comKjonn->itemText(1), "Kvinne");
+    EXPECT_EQ(w->comKjonn->currentText(), "Velg Kjønn");
     EXPECT_EQ(d->Option1[1]->text(), "Klasse + Etternavn + Fornavn");
     EXPECT_EQ(g->labOkMed->text(), "Øk med");
     EXPECT_EQ(sok->comForrige->text(), "< Forrige");
