@@ -505,3 +505,31 @@ TEST_F(SetupWindows, EnglishCaptionsAndBack)
     EXPECT_EQ(g->labOkMed->text(), "Øk med");
     EXPECT_EQ(sok->comForrige->text(), "< Forrige");
 }
+
+TEST_F(SetupWindows, LeavingForTheSearchWindowStoresTheFieldsAndComingBackReloads)
+{
+    leggInn(1, "Ola", "Nordmann");
+    leggInn(2, "Kari", "Olsen");
+    auto* w = apneOppsett();
+    w->comSok->click();
+    auto* sok = hoved->vindu<frmSok>();
+    ASSERT_NE(sok, nullptr);
+    auto* oppsettRamme = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    auto* sokRamme = qobject_cast<QMdiSubWindow*>(sok->parentWidget());
+    ASSERT_NE(sokRamme, nullptr);
+    EXPECT_EQ(hoved->mdiArea->activeSubWindow(), sokRamme);
+    // The search window sits beside the setup window.
+    EXPECT_GE(sokRamme->x(), oppsettRamme->x() + oppsettRamme->width() - 1);
+
+    hoved->mdiArea->setActiveSubWindow(oppsettRamme);
+    w->texDeltaker[1]->setText("Nordmann-Hansen");
+    w->SSTab1->setCurrentIndex(2);
+    w->texStarttidspunkt->setText("09:00:00");
+    hoved->mdiArea->setActiveSubWindow(sokRamme);
+    EXPECT_EQ(k->Deltaker[1][Kol::Etternavn], "Nordmann-Hansen");
+    EXPECT_EQ(k->Deltaker[2][Kol::Planlagt], " 32400"); // "Set" runs on leaving
+
+    k->Deltaker[1][Kol::Etternavn] = "Endret utenfra";
+    hoved->mdiArea->setActiveSubWindow(oppsettRamme);
+    EXPECT_EQ(w->texDeltaker[1]->text(), "Endret utenfra");
+}
