@@ -2,6 +2,7 @@
 
 #include "data/Numbers.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -41,6 +42,23 @@ QString LagIndex(Competition& k, int k1, int k2, int k3, QStringList* ukjente, c
             + Adjust(k, rad[k3], k3, ukjente);
     }
 
+    // The exchange sort only asks whether one key is less than another, so each key can be
+    // replaced by its rank among the distinct keys: the same answers, from whole numbers.
+    std::vector<int> rang(size_t(n) + 1, 0);
+    {
+        std::vector<int> orden;
+        orden.reserve(size_t(n));
+        for (int r = 1; r <= n; ++r)
+            orden.push_back(r);
+        std::sort(orden.begin(), orden.end(), [&](int a, int b) { return nokkel[size_t(a)] < nokkel[size_t(b)]; });
+        int r = 0;
+        for (size_t i = 0; i < orden.size(); ++i) {
+            if (i > 0 && nokkel[size_t(orden[i - 1])] < nokkel[size_t(orden[i])])
+                ++r;
+            rang[size_t(orden[i])] = r;
+        }
+    }
+
     std::vector<int> indeks(size_t(n) + 1);
     for (int i = 1; i <= n; ++i)
         indeks[size_t(i)] = i;
@@ -48,7 +66,7 @@ QString LagIndex(Competition& k, int k1, int k2, int k3, QStringList* ukjente, c
         ++p;
         vis();
         for (int j = i + 1; j <= n; ++j) {
-            if (nokkel[size_t(indeks[size_t(j)])] < nokkel[size_t(indeks[size_t(i)])])
+            if (rang[size_t(indeks[size_t(j)])] < rang[size_t(indeks[size_t(i)])])
                 std::swap(indeks[size_t(i)], indeks[size_t(j)]);
         }
     }
