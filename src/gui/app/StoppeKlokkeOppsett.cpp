@@ -61,6 +61,10 @@ void StoppeKlokke::visOppsett()
                 sok = new frmSok(k_, s_, mdiArea);
                 leggTilVindu(QStringLiteral("frmSok"), sok);
                 connect(this, &StoppeKlokke::oppdatert, sok, &frmSok::Form_Activate);
+                connect(mdiArea, &QMdiArea::subWindowActivated, sok, [sok](QMdiSubWindow* sub) {
+                    if (sub && sub->widget() == sok)
+                        sok->Form_Activate();
+                });
                 connect(sok, &frmSok::funnet, w, [w](int) { w->Form_Activate(); });
             }
             // Beside the setup window, inside the work area where there is room.

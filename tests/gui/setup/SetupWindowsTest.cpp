@@ -523,11 +523,17 @@ TEST_F(SetupWindows, LeavingForTheSearchWindowStoresTheFieldsAndComingBackReload
 
     hoved->mdiArea->setActiveSubWindow(oppsettRamme);
     w->texDeltaker[1]->setText("Nordmann-Hansen");
+    // A class made in the setup window is in the search window's list when it is activated.
+    w->SSTab1->setCurrentIndex(1);
+    w->texKlasseEdit->setText("H21");
+    w->comNyKlasse->click();
+    EXPECT_EQ(sok->cboKlasse->findText("H21"), -1);
     w->SSTab1->setCurrentIndex(2);
     w->texStarttidspunkt->setText("09:00:00");
     hoved->mdiArea->setActiveSubWindow(sokRamme);
     EXPECT_EQ(k->Deltaker[1][Kol::Etternavn], "Nordmann-Hansen");
     EXPECT_EQ(k->Deltaker[2][Kol::Planlagt], " 32400"); // "Set" runs on leaving
+    EXPECT_EQ(sok->cboKlasse->findText("H21"), 0);
 
     k->Deltaker[1][Kol::Etternavn] = "Endret utenfra";
     hoved->mdiArea->setActiveSubWindow(oppsettRamme);
