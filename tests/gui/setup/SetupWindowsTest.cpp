@@ -539,3 +539,30 @@ TEST_F(SetupWindows, LeavingForTheSearchWindowStoresTheFieldsAndComingBackReload
     hoved->mdiArea->setActiveSubWindow(oppsettRamme);
     EXPECT_EQ(w->texDeltaker[1]->text(), "Endret utenfra");
 }
+
+TEST_F(SetupWindows, DragInThePlaceAndClassLists)
+{
+    k->AntallKlasser = 2;
+    k->Klasser[0] = {"A", " 1"};
+    k->Klasser[1] = {"B", " 2"};
+    k->Klasser[2] = {"", ""};
+    k->AntallPoster = 2;
+    k->Postnavn[1] = "Topp";
+    k->Postnavn[2] = "Mål";
+    auto* w = apneOppsett();
+    auto dra = [](QListWidget* liste, int fra, int til) {
+        QWidget* vp = liste->viewport();
+        QTest::mousePress(vp, Qt::LeftButton, {}, liste->visualItemRect(liste->item(fra)).center());
+        QTest::mouseRelease(vp, Qt::LeftButton, {}, liste->visualItemRect(liste->item(til)).center());
+    };
+    w->SSTab1->setCurrentIndex(3);
+    dra(w->lisMelomtidsliste, 1, 2);
+    EXPECT_EQ(k->Postnavn[1], "Mål");
+    EXPECT_EQ(k->Postnavn[2], "Topp");
+    EXPECT_EQ(w->lisMelomtidsliste->item(2)->text(), " 3 - Topp");
+    w->SSTab1->setCurrentIndex(1);
+    dra(w->lstKlasser, 0, 1);
+    EXPECT_EQ(k->Klasser[0][0], "B");
+    EXPECT_EQ(k->Klasser[1][0], "A");
+    EXPECT_EQ(w->lstKlasser->item(1)->text(), "   0 A");
+}
