@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-// Readable failures.
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 #include <memory>
 

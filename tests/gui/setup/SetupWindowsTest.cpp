@@ -1,3 +1,4 @@
+#include "TestUtil.h"
 #include "app/DialogService.h"
 #include "app/StoppeKlokke.h"
 #include "data/Competition.h"
@@ -29,8 +30,6 @@
 
 #include <memory>
 
-// Readable failures.
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 class SetupWindows : public ::testing::Test {
