@@ -858,8 +858,18 @@ void frmNyKonkurranse::settAktiv(bool aktiv)
     if (aktiv == aktiv_)
         return;
     aktiv_ = aktiv;
-    if (opptatt_ > 0)
+    if (opptatt_ > 0) {
+        // A message or question of this window's own command took the activation away; coming
+        // back from it is no new activation (the fields keep what is typed in them).
+        if (!aktiv)
+            bortForMelding_ = true;
         return;
+    }
+    if (aktiv && bortForMelding_) {
+        bortForMelding_ = false;
+        return;
+    }
+    bortForMelding_ = false;
     if (aktiv)
         Form_Activate();
     else

@@ -157,6 +157,7 @@ private:
     int trykketPost_ = -1;       // list position of the last mouse press (drag source)
     int trykketKlasse_ = -1;
     bool aktiv_ = false;
+    bool bortForMelding_ = false; // lost the activation to one of its own dialogs
     QString kjonnLedetekst_;     // the gender prompt as last shown
     int opptatt_ = 0;            // own commands running: ignore activation changes
 };

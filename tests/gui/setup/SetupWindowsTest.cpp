@@ -1,6 +1,7 @@
 #include "TestUtil.h"
 #include "app/DialogService.h"
 #include "app/StoppeKlokke.h"
+#include "app/frmSvarboks.h"
 #include "data/Competition.h"
 #include "data/Language.h"
 #include "data/Messages.h"
@@ -564,4 +565,25 @@ TEST_F(SetupWindows, DragInThePlaceAndClassLists)
     EXPECT_EQ(k->Klasser[0][0], "B");
     EXPECT_EQ(k->Klasser[1][0], "A");
     EXPECT_EQ(w->lstKlasser->item(1)->text(), "   0 A");
+}
+
+TEST_F(SetupWindows, AnsweringItsOwnQuestionKeepsWhatIsTyped)
+{
+    leggInn(1, "Ola", "Nordmann");
+    auto* w = apneOppsett();
+    w->texDeltaker[2]->setText("Veien 9");
+    auto* ramme = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    // The real answer box takes the activation from the work area while it is open, and gives
+    // it back when answered No.
+    DialogService::setTestMode(false);
+    QTimer::singleShot(0, qApp, [this] {
+        hoved->mdiArea->setActiveSubWindow(nullptr);
+        svarboks()->comNei->click();
+    });
+    w->comSlett->click();
+    DialogService::setTestMode(true);
+    EXPECT_EQ(hoved->mdiArea->activeSubWindow(), nullptr);
+    hoved->mdiArea->setActiveSubWindow(ramme);
+    EXPECT_EQ(k->AntallDeltakere, 1);
+    EXPECT_EQ(w->texDeltaker[2]->text(), "Veien 9");
 }
