@@ -3,8 +3,11 @@
 
 #include "timing/TaTiden.h"
 #include "timing/TidsListe.h"
+#include "timing/Timing.h"
 
 #include <QMdiSubWindow>
+#include <QScrollBar>
+#include <QTimer>
 
 namespace {
 TidsListe* tidsListe(StoppeKlokke* sk);
@@ -21,6 +24,9 @@ TaTiden* taTiden(StoppeKlokke* sk)
         return w;
     auto* w = new TaTiden(sk->konkurranse(), sk->innstillinger(), sk);
     sk->leggTilVindu(QStringLiteral("TaTiden"), w);
+    // The setup window changes the places and resets the race data.
+    QObject::connect(sk, &StoppeKlokke::posterEndret, w, [w, sk] { w->HScroll1->setMaximum(SisteSted(sk->konkurranse())); });
+    QObject::connect(sk, &StoppeKlokke::konkurranseResatt, w, [w] { w->Timer2->start(); });
     QObject::connect(w, &TaTiden::registrert, sk, [sk] { tidsListe(sk)->OppdaterForm(); });
     QObject::connect(w, &TaTiden::stedSynkroniseres, sk, [sk](int sted) {
         TidsListe* l = tidsListe(sk);
@@ -42,6 +48,7 @@ TidsListe* tidsListe(StoppeKlokke* sk)
         return w;
     auto* w = new TidsListe(sk->konkurranse(), sk->innstillinger(), sk);
     sk->leggTilVindu(QStringLiteral("TidsListe"), w);
+    QObject::connect(sk, &StoppeKlokke::posterEndret, w, [w, sk] { w->HScroll1->setMaximum(SisteSted(sk->konkurranse())); });
     QObject::connect(w, &TidsListe::stedEndret, sk, [sk](int sted) {
         TaTiden* t = taTiden(sk);
         if (t->synkroniserer()) {

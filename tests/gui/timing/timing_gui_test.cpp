@@ -609,3 +609,24 @@ TEST_F(TimingGui, PicturesOfACountdownAndARankedList)
     }
 }
 }
+
+namespace {
+
+TEST_F(TimingGui, SetupChangesReachTheTimingWindows)
+{
+    lag(3);
+    sk->visTaTiden();
+    sk->visTidsListe();
+    auto* t = sk->vindu<TaTiden>();
+    auto* l = sk->vindu<TidsListe>();
+    ASSERT_TRUE(t && l);
+    k.AntallPoster = 5;
+    Q_EMIT sk->posterEndret();
+    EXPECT_EQ(t->HScroll1->maximum(), 6);
+    EXPECT_EQ(l->HScroll1->maximum(), 6);
+    t->Timer2->stop();
+    Q_EMIT sk->konkurranseResatt();
+    EXPECT_TRUE(t->Timer2->isActive());
+}
+
+}
