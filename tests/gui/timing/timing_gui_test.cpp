@@ -568,7 +568,7 @@ TEST_F(TimingGui, CaptionsInBothLanguages)
 
 namespace {
 // Pictures of both windows in use: a countdown running and 16 ranked lines. They go to the
-// folder named by RENNTELLER_SKJERMBILDER when set, so they can be looked at.
+// folder named by RENNTELLER_SCREENSHOTS when set, so they can be looked at.
 TEST_F(TimingGui, PicturesOfACountdownAndARankedList)
 {
     lag(40, 2);
@@ -599,7 +599,7 @@ TEST_F(TimingGui, PicturesOfACountdownAndARankedList)
     EXPECT_LE(ts->frameGeometry().bottom() + sk->mdiArea->mapTo(sk.get(), QPoint(0, 0)).y(), 768);
     const QImage bilde = sk->grab().toImage();
     EXPECT_FALSE(bilde.isNull());
-    const QString mappe = qEnvironmentVariable("RENNTELLER_SKJERMBILDER");
+    const QString mappe = qEnvironmentVariable("RENNTELLER_SCREENSHOTS");
     if (!mappe.isEmpty()) {
         bilde.save(QDir(mappe).filePath(QStringLiteral("timing.png")));
         l->VisEditerTid(1, 800, 90);
