@@ -1,5 +1,7 @@
 #include "Resultatliste.h"
 
+#include "Listetall.h"
+
 #include "data/Competition.h"
 #include "data/Messages.h"
 #include "data/Numbers.h"
@@ -27,6 +29,12 @@ bool bareBlanke(const QString& s)
         if (c != QLatin1Char(' '))
             return false;
     return true;
+}
+
+template <class... Deler>
+void leggTil(QString& s, const Deler&... deler)
+{
+    ((s += deler), ...);
 }
 
 void identitet(std::vector<int>& r, int n)
@@ -63,8 +71,8 @@ void BeregnResultater(Competition& k)
     const int n = antallRader(k);
     const int maal = Kol::Starttid + antallPoster(k);
     for (int r = 1; r <= n; ++r) {
-        const double finish = k.tall(r, maal);
-        const double start = k.tall(r, Kol::Starttid);
+        const double finish = LesCelletall(k.Deltaker[r][maal]);
+        const double start = LesCelletall(k.Deltaker[r][Kol::Starttid]);
         k.Deltaker[r][Kol::Resultat] = Tallform(finish - start, 15);
     }
 }
@@ -261,6 +269,7 @@ public:
         : k_(k), t_(t), kode_(kode), art_(art), v_(v), ut_(ut), tekst_(ut.tekst)
     {
         poster_ = antallPoster(k);
+        ikkeTid_ = Melding::IkkeTid();
         forstePost_ = v.tidsvisning == 2 ? 0 : 1;
     }
 
@@ -332,105 +341,111 @@ private:
         s += CRLF;
         s += TAB;
         switch (art_) {
-        case Listeart::Startliste: {
-            const QString start = TidTilTekst(float(LesTall(c[Kol::Planlagt])), false, false, false);
+        case Listeart::Startliste:
             if (kode_ == Sortering::Startnr)
-                s += c[8] + TAB + c[1] + B + c[2] + TAB + start;
+                leggTil(s, c[8], TAB, c[1], B, c[2], TAB);
             else if (kode_ == Sortering::Fornavn)
-                s += c[8] + TAB + c[1] + TAB + c[2] + TAB + start;
+                leggTil(s, c[8], TAB, c[1], TAB, c[2], TAB);
             else
-                s += c[8] + TAB + c[2] + TAB + c[1] + TAB + start;
+                leggTil(s, c[8], TAB, c[2], TAB, c[1], TAB);
+            LeggTilTid(s, float(LesCelletall(c[Kol::Planlagt])), false, ikkeTid_);
             break;
-        }
         case Listeart::Mellomtider:
             if (kode_ == Sortering::Startnr || kode_ == Sortering::Fornavn)
-                s += c[8] + TAB + c[13] + TAB + c[1] + B + c[2];
+                leggTil(s, c[8], TAB, c[13], TAB, c[1], B, c[2]);
             else if (kode_ == Sortering::Etternavn)
-                s += c[8] + TAB + c[13] + TAB + c[2] + B + c[1];
+                leggTil(s, c[8], TAB, c[13], TAB, c[2], B, c[1]);
             else
-                s += c[13] + TAB + c[8] + TAB + c[2] + B + c[1];
+                leggTil(s, c[13], TAB, c[8], TAB, c[2], B, c[1]);
             posttider(rad);
             break;
         case Listeart::Resultater:
             if (kode_ == Sortering::Startnr)
-                s += c[8] + TAB + c[1] + B + c[2] + TAB + c[13] + TAB + resultat(c);
+                leggTil(s, c[8], TAB, c[1], B, c[2], TAB, c[13], TAB);
             else if (kode_ == Sortering::Fornavn)
-                s += c[1] + B + c[2] + TAB + c[13] + TAB + resultat(c);
+                leggTil(s, c[1], B, c[2], TAB, c[13], TAB);
             else if (kode_ == Sortering::Etternavn)
-                s += c[2] + B + c[1] + TAB + c[13] + TAB + resultat(c);
+                leggTil(s, c[2], B, c[1], TAB, c[13], TAB);
             else
-                s += c[13] + TAB + c[8] + TAB + c[1] + B + c[2] + TAB + resultat(c);
+                leggTil(s, c[13], TAB, c[8], TAB, c[1], B, c[2], TAB);
+            resultat(c);
             break;
-        case Listeart::Navneliste: {
-            const QString adresse = c[3] + QStringLiteral(", ") + c[4] + TAB + c[5] + B + c[6];
+        case Listeart::Navneliste:
             if (kode_ == Sortering::Startnr)
-                s += c[8] + TAB + c[1] + B + c[2] + TAB + adresse;
+                leggTil(s, c[8], TAB, c[1], B, c[2], TAB);
             else if (kode_ == Sortering::Fornavn)
-                s += c[1] + B + c[2] + TAB + c[8] + TAB + adresse;
+                leggTil(s, c[1], B, c[2], TAB, c[8], TAB);
             else if (kode_ == Sortering::Etternavn)
-                s += c[2] + B + c[1] + TAB + c[8] + TAB + adresse;
+                leggTil(s, c[2], B, c[1], TAB, c[8], TAB);
             else
-                s += c[13] + TAB + c[8] + TAB + c[1] + B + c[2] + TAB + adresse + TAB + resultat(c);
+                leggTil(s, c[13], TAB, c[8], TAB, c[1], B, c[2], TAB);
+            leggTil(s, c[3], QLatin1String(", "), c[4], TAB, c[5], B, c[6]);
+            if (kode_ == Sortering::Tid) {
+                s += TAB;
+                resultat(c);
+            }
             break;
-        }
         default:
             break;
         }
     }
 
-    static QString resultat(const Competition::Rad& c)
+    void resultat(const Competition::Rad& c)
     {
-        return TidTilTekst(float(LesTall(c[Kol::Resultat])), true, false, false);
+        LeggTilTid(tekst_, float(LesCelletall(c[Kol::Resultat])), true, ikkeTid_);
     }
 
     void posttider(int rad)
     {
         const Competition::Rad& c = k_.Deltaker[rad];
+        const float start = float(LesCelletall(c[Kol::Starttid]));
         for (int p = forstePost_; p <= poster_; ++p) {
             const int kol = Kol::Starttid + p;
-            const float beste = v_.tidsvisning == 3 ? besteTid(p, c[Kol::Klasse]) : IngenBesteTid;
+            const float beste = v_.tidsvisning == 3 ? besteTid(p, rad) : IngenBesteTid;
             tekst_ += TAB;
-            tekst_ += TidTilTekst(VisningsTidTekst(c[kol], c[Kol::Starttid], beste, v_.tidsvisning),
-                                  true, false, false);
+            LeggTilTid(tekst_, VisningsTid(float(LesCelletall(c[kol])), start, beste, v_.tidsvisning), true, ikkeTid_);
         }
         if (v_.tidsvisning != 1) {
             tekst_ += TAB;
-            tekst_ += resultat(c);
+            resultat(c);
         }
     }
 
     // The best time at every point, over all participants or per class: the same values as
-    // BesteTidKlasse, gathered in one pass instead of one pass per line.
+    // BesteTidKlasse, gathered in one pass instead of one pass per line. Rows with the same
+    // class text share a group; without class division everybody is in group 0.
     void beregnBesteTider(int n)
     {
-        beste_.assign(size_t(MaksPoster) + 1, {});
-        besteAlle_.assign(size_t(MaksPoster) + 1, IngenBesteTid);
+        gruppe_.assign(size_t(n) + 1, 0);
+        QHash<QString, int> grupper;
+        if (v_.klasserForst) {
+            for (int i = 1; i <= n; ++i) {
+                const QString& klasse = k_.Deltaker[i][Kol::Klasse];
+                auto it = grupper.constFind(klasse);
+                if (it == grupper.constEnd())
+                    it = grupper.insert(klasse, int(grupper.size()));
+                gruppe_[size_t(i)] = *it;
+            }
+        }
+        const size_t antallGrupper = size_t(std::max<qsizetype>(1, grupper.size()));
+        beste_.assign(size_t(MaksPoster + 1) * antallGrupper, IngenBesteTid);
+        antallGrupper_ = antallGrupper;
         for (int i = 1; i <= n; ++i) {
             const Competition::Rad& c = k_.Deltaker[i];
-            const float start = float(LesTall(c[Kol::Starttid]));
+            const float start = float(LesCelletall(c[Kol::Starttid]));
             for (int p = forstePost_; p <= poster_; ++p) {
-                const float tid = float(LesTall(c[Kol::Starttid + p]));
-                if (tid == 0.0f)
-                    continue;
+                const float tid = float(LesCelletall(c[Kol::Starttid + p]));
+                float& best = beste_[size_t(p) * antallGrupper + size_t(gruppe_[size_t(i)])];
                 const float d = tid - start;
-                if (v_.klasserForst) {
-                    auto it = beste_[size_t(p)].find(c[Kol::Klasse]);
-                    if (it == beste_[size_t(p)].end())
-                        beste_[size_t(p)].insert(c[Kol::Klasse], d < IngenBesteTid ? d : IngenBesteTid);
-                    else if (d < *it)
-                        *it = d;
-                } else if (d < besteAlle_[size_t(p)]) {
-                    besteAlle_[size_t(p)] = d;
-                }
+                if (tid != 0.0f && d < best)
+                    best = d;
             }
         }
     }
 
-    float besteTid(int p, const QString& klasse) const
+    float besteTid(int p, int rad) const
     {
-        if (!v_.klasserForst)
-            return besteAlle_[size_t(p)];
-        return beste_[size_t(p)].value(klasse, IngenBesteTid);
+        return beste_[size_t(p) * antallGrupper_ + size_t(gruppe_[size_t(rad)])];
     }
 
     const Competition& k_;
@@ -443,8 +458,10 @@ private:
     int poster_ = 1;
     int forstePost_ = 1;
     int grunn_ = 8;
-    std::vector<QHash<QString, float>> beste_;
-    std::vector<float> besteAlle_;
+    QString ikkeTid_;
+    std::vector<int> gruppe_;
+    std::vector<float> beste_;
+    size_t antallGrupper_ = 1;
 };
 }
 
@@ -466,7 +483,7 @@ Liste SkrivTilRTF(const Competition& k, ListeTilstand& t, int sortering, int art
     ut.format.push_back({0, 0, grunn, 0, false, 0});
 
     QString& s = ut.tekst;
-    s.reserve(64 * (n + 4));
+    s.reserve(qsizetype(48 + (art == Listeart::Mellomtider ? 12 * (antallPoster(k) + 2) : 24)) * (n + 4));
     s += TAB + k.Deltaker[0][Hode::Navn] + CRLF + TAB + k.Deltaker[0][Hode::Dato] + CRLF + TAB
         + TidsvisningTekst(valg.tidsvisning) + CRLF;
     ut.format.push_back({0, int(s.size()), Tittelstorrelse(ut.skriftstorrelse), TittelFarge, true, 0});
