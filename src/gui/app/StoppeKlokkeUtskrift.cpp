@@ -1,4 +1,34 @@
 // Opening the print window from the main window.
 #include "StoppeKlokke.h"
 
-void StoppeKlokke::visUtskrift() {}
+#include "reports/Utskrift.h"
+#include "reports/utskriftslister.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+void StoppeKlokke::visUtskrift()
+{
+    auto* w = vindu<Utskrift>();
+    if (!w) {
+        // The preview exists (hidden) before the first list is built into it. Both are
+        // created as children so that they become windows inside the main window.
+        auto* forh = new utskriftslister(k_, s_, mdiArea);
+        leggTilVindu(QStringLiteral("utskriftslister"), forh);
+        w = new Utskrift(k_, s_, forh, mdiArea);
+        leggTilVindu(QStringLiteral("Utskrift"), w);
+        connect(w, &Utskrift::visForhandsvisning, this, [this, forh] { visVindu(forh); });
+        connect(w, &Utskrift::visHtmlAlternativ, this, [this] { visVindu(vindu(QStringLiteral("frmHtmlAlternativ"))); });
+        connect(w, &Utskrift::visTidsvisning, this, [this] { visVindu(vindu(QStringLiteral("frmAlternativer"))); });
+        // Activating the print window rebuilds the list, as does a replaced competition.
+        connect(mdiArea, &QMdiArea::subWindowActivated, w, [w](QMdiSubWindow* sub) {
+            if (sub && sub->widget() == w)
+                w->Form_Activate();
+        });
+        connect(this, &StoppeKlokke::oppdatert, w, [w] {
+            if (w->isVisible())
+                w->Form_Activate();
+        });
+    }
+    visVindu(w);
+}

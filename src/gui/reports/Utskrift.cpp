@@ -1,0 +1,258 @@
+#include "Utskrift.h"
+
+#include "app/DialogService.h"
+#include "data/Competition.h"
+#include "data/Messages.h"
+#include "data/Settings.h"
+#include "reports/Tabulatorer.h"
+#include "utskriftslister.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+template <class T>
+T* lag(QWidget* eier, const char* navn)
+{
+    auto* w = new T(eier);
+    w->setObjectName(QLatin1String(navn));
+    return w;
+}
+}
+
+Utskrift::Utskrift(Competition& k, Settings& s, utskriftslister* forhandsvisning, QWidget* parent)
+    : QWidget(parent)
+    , k_(k)
+    , s_(s)
+    , forh_(forhandsvisning)
+{
+    setObjectName(QStringLiteral("Utskrift"));
+
+    Frame1 = lag<QGroupBox>(this, "Frame1");
+    optStartListe = lag<QRadioButton>(Frame1, "optStartListe");
+    optMellomtider = lag<QRadioButton>(Frame1, "optMellomtider");
+    optResultater = lag<QRadioButton>(Frame1, "optResultater");
+    optNavnliste = lag<QRadioButton>(Frame1, "optNavnliste");
+    auto* v1 = new QVBoxLayout(Frame1);
+    for (QRadioButton* b : {optStartListe, optMellomtider, optResultater, optNavnliste})
+        v1->addWidget(b);
+    v1->addStretch();
+
+    Frame2 = lag<QGroupBox>(this, "Frame2");
+    optStartnr = lag<QRadioButton>(Frame2, "optStartnr");
+    optFornavn = lag<QRadioButton>(Frame2, "optFornavn");
+    optEtternavn = lag<QRadioButton>(Frame2, "optEtternavn");
+    optTid = lag<QRadioButton>(Frame2, "optTid");
+    cheKlasserForst = lag<QCheckBox>(Frame2, "cheKlasserForst");
+    auto* v2 = new QVBoxLayout(Frame2);
+    for (QRadioButton* b : {optStartnr, optFornavn, optEtternavn, optTid})
+        v2->addWidget(b);
+    v2->addSpacing(6);
+    v2->addWidget(cheKlasserForst);
+    v2->addStretch();
+
+    optStartListe->setChecked(true);
+    optStartnr->setChecked(true);
+    cheKlasserForst->setChecked(true);
+
+    comVis = lag<QPushButton>(this, "comVis");
+    comSkriv = lag<QPushButton>(this, "comSkriv");
+    comHTML = lag<QPushButton>(this, "comHTML");
+    comTidsvisning = lag<QPushButton>(this, "comTidsvisning");
+    comLukk = lag<QPushButton>(this, "comLukk");
+
+    auto* rammer = new QHBoxLayout;
+    rammer->addWidget(Frame1);
+    rammer->addWidget(Frame2);
+    auto* knapper = new QVBoxLayout;
+    for (QPushButton* b : {comVis, comSkriv, comHTML, comTidsvisning})
+        knapper->addWidget(b);
+    knapper->addStretch();
+    knapper->addWidget(comLukk);
+    rammer->addLayout(knapper);
+    auto* hoved = new QVBoxLayout(this);
+    hoved->addLayout(rammer);
+
+    for (QRadioButton* b : {optMellomtider, optResultater, optNavnliste, optStartnr, optFornavn, optEtternavn, optTid})
+        connect(b, &QRadioButton::clicked, this, &Utskrift::Oppdater);
+    connect(optStartListe, &QRadioButton::clicked, this, &Utskrift::optStartListe_Click);
+    connect(cheKlasserForst, &QCheckBox::clicked, this, &Utskrift::cheKlasserForst_Click);
+    connect(comVis, &QPushButton::clicked, this, &Utskrift::visForhandsvisning);
+    connect(comSkriv, &QPushButton::clicked, this, [this] { forh_->skrivUt(); });
+    connect(comHTML, &QPushButton::clicked, this, &Utskrift::visHtmlAlternativ);
+    connect(comTidsvisning, &QPushButton::clicked, this, &Utskrift::visTidsvisning);
+    connect(comLukk, &QPushButton::clicked, this, &Utskrift::lukk);
+
+    retranslate();
+}
+
+void Utskrift::retranslate()
+{
+    setWindowTitle(tr("Utskrift"));
+    Frame1->setTitle(tr("Utskrifter"));
+    optStartListe->setText(tr("Startsliste"));
+    optMellomtider->setText(tr("Mellomtider"));
+    optResultater->setText(tr("Resultater"));
+    optNavnliste->setText(tr("Navneliste"));
+    Frame2->setTitle(tr("Sortering"));
+    optStartnr->setText(tr("Startnr.(ingen sort.)"));
+    optFornavn->setText(tr("Fornavn"));
+    optEtternavn->setText(tr("Etternavn"));
+    optTid->setText(tr("Resultat"));
+    cheKlasserForst->setText(tr("Klasseinndeling"));
+    comVis->setText(tr("Forhåndsvisning"));
+    comSkriv->setText(tr("Skriv ut"));
+    comHTML->setText(tr("Lage HTML"));
+    comTidsvisning->setText(tr("Alternativer"));
+    comLukk->setText(tr("Lukk"));
+}
+
+void Utskrift::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::LanguageChange) {
+        retranslate();
+        // The headings and the title line are texts of the language too.
+        if (forsteKjoringFerdig_ && isVisible())
+            Form_Activate();
+    }
+    QWidget::changeEvent(e);
+}
+
+void Utskrift::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    Form_Activate();
+}
+
+void Utskrift::Form_Activate()
+{
+    if (oppdateringVenter_)
+        return;
+    oppdateringVenter_ = true;
+    QTimer::singleShot(0, this, [this] {
+        oppdateringVenter_ = false;
+        QStringList ukjente;
+        oppdater(ukjente);
+        // Activation comes back after every message box, so a rebuild of that kind names only
+        // classes that the rebuild before did not already name; a click names them all.
+        QStringList nye;
+        for (const QString& n : ukjente)
+            if (!sistMeldt_.contains(n))
+                nye.append(n);
+        meldUkjente(nye);
+        sistMeldt_ = ukjente;
+    });
+}
+
+int Utskrift::FinnList() const
+{
+    if (optStartListe->isChecked())
+        return Listeart::Startliste;
+    if (optMellomtider->isChecked())
+        return Listeart::Mellomtider;
+    if (optResultater->isChecked())
+        return Listeart::Resultater;
+    if (optNavnliste->isChecked())
+        return Listeart::Navneliste;
+    return 0;
+}
+
+int Utskrift::sorteringskode() const
+{
+    if (optTid->isChecked())
+        return Sortering::Tid;
+    if (optEtternavn->isChecked())
+        return Sortering::Etternavn;
+    if (optFornavn->isChecked())
+        return Sortering::Fornavn;
+    return Sortering::Startnr;
+}
+
+ListeValg Utskrift::valg() const
+{
+    ListeValg v;
+    v.art = FinnList();
+    v.sortering = sorteringskode();
+    v.klasserForst = cheKlasserForst->isChecked();
+    v.tidsvisning = s_.Tidsvisning;
+    v.skriftstorrelse = s_.Utskriftsstorrelse;
+    return v;
+}
+
+void Utskrift::Oppdater()
+{
+    QStringList ukjente;
+    oppdater(ukjente);
+    meldUkjente(ukjente);
+    sistMeldt_ = ukjente;
+}
+
+void Utskrift::oppdater(QStringList& ukjente)
+{
+    auto samle = [&ukjente](const QStringList& navn) {
+        for (const QString& n : navn)
+            if (!ukjente.contains(n))
+                ukjente.append(n);
+    };
+
+    if (!forsteKjoringFerdig_) {
+        // The first list shown is the start list in start number order, but its places are
+        // those of the result order: number them with the result sort first.
+        optTid->setChecked(true);
+        NummererForsteGang(k_, t_, cheKlasserForst->isChecked(), &ukjente);
+        forsteKjoringFerdig_ = true;
+        optStartnr->setChecked(true);
+        // Selecting start number order has always rebuilt the list once in between; the tab
+        // stop defaults below count the stops of that list.
+        StandardTabulatorer(k_, t_.AntallTabulatorer);
+        samle(ByggListe(k_, t_, valg()).ukjenteKlasser);
+    }
+
+    StandardTabulatorer(k_, t_.AntallTabulatorer);
+    optTid->setEnabled(!optStartListe->isChecked());
+    const Liste liste = ByggListe(k_, t_, valg());
+    s_.Utskriftsstorrelse = liste.skriftstorrelse;
+    samle(liste.ukjenteKlasser);
+    forh_->visListe(liste);
+}
+
+void Utskrift::meldUkjente(const QStringList& ukjente)
+{
+    // One message per unknown class name and rebuild; the list is built all the same.
+    for (const QString& navn : ukjente)
+        DialogService::message(this, Melding::Programnavn(), UkjentKlasseMelding(navn));
+}
+
+void Utskrift::optStartListe_Click()
+{
+    QStringList ukjente;
+    oppdater(ukjente);
+    // A start list cannot be sorted by result.
+    if (optTid->isChecked()) {
+        optStartnr->setChecked(true);
+        oppdater(ukjente);
+    }
+    meldUkjente(ukjente);
+    sistMeldt_ = ukjente;
+}
+
+void Utskrift::cheKlasserForst_Click()
+{
+    t_.PlasseringerGyldige = false;
+    Oppdater();
+}
+
+void Utskrift::lukk()
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->close();
+    else
+        close();
+}

@@ -1,0 +1,395 @@
+#include "utskriftslister.h"
+
+#include "app/DialogService.h"
+#include "app/Twips.h"
+#include "data/Competition.h"
+#include "data/Messages.h"
+#include "data/Settings.h"
+#include "reports/Resultatliste.h"
+#include "reports/Tabulatorer.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryFile>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+
+#include <algorithm>
+
+namespace {
+// Layout of the preview in twips, as the window has always been laid out.
+constexpr double MinBredde = 4200;
+constexpr double MinHoyde = 3500;
+constexpr double Kantmarg = 110;      // the text box is this much narrower than the window
+constexpr double Knappehoyde = 375;
+constexpr double Knappebredde = 1215;
+constexpr double Knappemarg = 120;
+constexpr double LukkFraHoyre = 1450; // comLukk's left edge from the right edge
+constexpr int TabLinjalHoyde = 14;    // pixels; the marks reach down to 160 twips
+
+QColor fraBgr(int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TabLinjal::TabLinjal(utskriftslister* forhandsvisning)
+    : QWidget(forhandsvisning)
+    , f_(forhandsvisning)
+{
+    setObjectName(QStringLiteral("picTabBar"));
+    setAutoFillBackground(false);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QSize TabLinjal::sizeHint() const { return {200, TabLinjalHoyde}; }
+
+int TabLinjal::twipsTilX(double twips) const { return f_->tekstStartX() + twipsTilPiksler(twips, this); }
+
+double TabLinjal::xTilTwips(int x) const { return pikslerTilTwips(x - f_->tekstStartX(), this); }
+
+void TabLinjal::TegnT(QPainter& p, double x)
+{
+    // A dotted T about 90 twips wide at the top (y 30..60) with a 30 twips stem (y 70..160),
+    // centred on x. Points are placed in twips and land on whole pixels.
+    const double skala = logicalDpiX() / 1440.0;
+    const int x0 = f_->tekstStartX();
+    auto punkt = [&](double xt, double yt) { p.drawPoint(QPointF(x0 + xt * skala, yt * skala)); };
+    for (int j = 0; j <= 30; j += 15)
+        for (int i = -50; i <= 40; i += 15)
+            punkt(x + i, 30 + j);
+    for (int j = 40; j <= 130; j += 15)
+        for (int i = -15; i <= 15; ++i)
+            punkt(x + i, 30 + j);
+}
+
+void TabLinjal::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    p.setPen(QPen(Qt::black, 1));
+    const Competition& k = f_->konkurranse();
+    const int oppsett = f_->oppsett();
+    const int n = std::min(f_->antallTabulatorer(), AntallTabStopp - 1);
+    tegnet_.fill(0);
+    if (oppsett < 1 || oppsett >= AntallOppsett)
+        return;
+    for (int s = 1; s <= n; ++s) {
+        const double x = k.Tabulator[size_t(s)][size_t(oppsett)];
+        TegnT(p, x);
+        tegnet_[size_t(s - 1)] = twipsTilX(x);
+    }
+}
+
+void TabLinjal::mouseMoveEvent(QMouseEvent* e)
+{
+    if (e->buttons() != Qt::LeftButton)
+        return;
+    DraTabulator(f_->konkurranse(), f_->oppsett(), f_->antallTabulatorer(), xTilTwips(qRound(e->position().x())));
+    f_->SkrivTab();
+    f_->NyTab();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+utskriftslister::utskriftslister(Competition& k, Settings& s, QWidget* parent)
+    : QWidget(parent)
+    , k_(k)
+    , s_(s)
+{
+    setObjectName(QStringLiteral("utskriftslister"));
+    picTabBar = new TabLinjal(this);
+    RTF1 = new QTextEdit(this);
+    RTF1->setObjectName(QStringLiteral("RTF1"));
+    RTF1->setAcceptRichText(false);
+    RTF1->setUndoRedoEnabled(false);
+    // Columns are placed by tab stops; wrapping would break them up on screen.
+    RTF1->setLineWrapMode(QTextEdit::NoWrap);
+    connect(RTF1->horizontalScrollBar(), &QScrollBar::valueChanged, picTabBar, qOverload<>(&QWidget::update));
+
+    comSkriv = new QPushButton(this);
+    comSkriv->setObjectName(QStringLiteral("comSkriv"));
+    comResetTab = new QPushButton(this);
+    comResetTab->setObjectName(QStringLiteral("comResetTab"));
+    comPDF = new QPushButton(this);
+    comPDF->setObjectName(QStringLiteral("comPDF"));
+    comLukk = new QPushButton(this);
+    comLukk->setObjectName(QStringLiteral("comLukk"));
+    connect(comSkriv, &QPushButton::clicked, this, [this] { skrivUt(); });
+    connect(comResetTab, &QPushButton::clicked, this, &utskriftslister::comResetTab_Click);
+    connect(comPDF, &QPushButton::clicked, this, [this] { lagrePdf(); });
+    connect(comLukk, &QPushButton::clicked, this, &utskriftslister::lukk);
+
+    retranslate();
+    // Wide enough for the buttons, at least the window's old minimum.
+    const int min = twipsTilPiksler(MinBredde, this);
+    const int knapper = twipsTilPiksler(3 * (Knappebredde + Knappemarg) + Knappemarg + LukkFraHoyre, this);
+    setMinimumSize(std::max(min, knapper), twipsTilPiksler(MinHoyde, this));
+    resize(760, 480);
+}
+
+utskriftslister::~utskriftslister() = default;
+
+void utskriftslister::retranslate()
+{
+    setWindowTitle(tr("Forhåndsvisning"));
+    comSkriv->setText(tr("Utskrift"));
+    comResetTab->setText(tr("Resett tab."));
+    comPDF->setText(tr("PDF"));
+    comLukk->setText(tr("Lukk"));
+}
+
+void utskriftslister::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(e);
+}
+
+void utskriftslister::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    SkrivTab();
+}
+
+void utskriftslister::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    plasser();
+}
+
+void utskriftslister::plasser()
+{
+    auto px = [this](double tw) { return twipsTilPiksler(tw, this); };
+    const int b = width() - px(Kantmarg);
+    const int knappTopp = height() - px(Knappehoyde + Knappemarg);
+    picTabBar->setGeometry(0, 0, b, TabLinjalHoyde);
+    RTF1->setGeometry(0, TabLinjalHoyde, b, std::max(0, knappTopp - px(Knappemarg) - TabLinjalHoyde));
+    int x = px(Knappemarg);
+    for (QPushButton* k : {comSkriv, comResetTab, comPDF}) {
+        k->setGeometry(x, knappTopp, px(Knappebredde), px(Knappehoyde));
+        x += px(Knappebredde + Knappemarg);
+    }
+    comLukk->setGeometry(width() - px(LukkFraHoyre), knappTopp, px(Knappebredde), px(Knappehoyde));
+    picTabBar->update();
+}
+
+int utskriftslister::tekstStartX() const
+{
+    const QPoint v = RTF1->viewport()->mapTo(this, QPoint(0, 0));
+    return v.x() - picTabBar->x() + int(RTF1->document()->documentMargin())
+        - RTF1->horizontalScrollBar()->value();
+}
+
+void utskriftslister::lukk()
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->close();
+    else
+        close();
+}
+
+void utskriftslister::visListe(const Liste& liste)
+{
+    oppsett_ = liste.oppsett;
+    antallTabulatorer_ = liste.antallTabulatorer;
+    RTF1->setPlainText(liste.tekst);
+    FormaterRTF1(liste);
+    SkrivTab();
+    NyTab();
+}
+
+void utskriftslister::FormaterRTF1(const Liste& liste)
+{
+    // The runs count characters of the list text, where CR LF is two characters; the text
+    // box holds one paragraph break for it.
+    const QString& t = liste.tekst;
+    std::vector<int> forskyvning(size_t(t.size()) + 1, 0);
+    int par = 0;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        forskyvning[size_t(i)] = par;
+        if (t[i] == QLatin1Char('\r') && i + 1 < t.size() && t[i + 1] == QLatin1Char('\n'))
+            ++par;
+    }
+    forskyvning[size_t(t.size())] = par;
+    auto posisjon = [&](int i) {
+        i = std::clamp(i, 0, int(t.size()));
+        return i - forskyvning[size_t(i)];
+    };
+
+    QTextCursor c(RTF1->document());
+    for (size_t e = 0; e < liste.format.size(); ++e) {
+        const Formatpost& f = liste.format[e];
+        const int lengde = e == 0 ? int(t.size()) : f.lengde;
+        c.setPosition(posisjon(f.start));
+        c.setPosition(posisjon(f.start + lengde), QTextCursor::KeepAnchor);
+        QTextCharFormat cf;
+        // Font table entry 0 is the print font; the lists use no other.
+        cf.setFontFamilies({s_.Utskriftsfont});
+        cf.setFontPointSize(std::max(1, f.storrelse));
+        cf.setForeground(fraBgr(f.farge));
+        cf.setFontWeight(f.fet ? QFont::Bold : QFont::Normal);
+        c.setCharFormat(cf);
+    }
+    QFont grunn(s_.Utskriftsfont);
+    if (!liste.format.empty())
+        grunn.setPointSize(std::max(1, liste.format[0].storrelse));
+    RTF1->document()->setDefaultFont(grunn);
+}
+
+void utskriftslister::SkrivTab() { picTabBar->update(); }
+
+void utskriftslister::settTabulatorer(QTextDocument* doc, const QWidget* enhet) const
+{
+    QList<QTextOption::Tab> tabs;
+    const int n = std::min(antallTabulatorer_, AntallTabStopp - 1);
+    if (oppsett_ >= 1 && oppsett_ < AntallOppsett)
+        for (int s = 1; s <= n; ++s)
+            tabs.append(QTextOption::Tab(twipsTilPiksler(k_.Tabulator[size_t(s)][size_t(oppsett_)], enhet),
+                                         QTextOption::LeftTab));
+    // A stop dragged past the next one still belongs where it was put; the text box takes
+    // its stops in increasing order.
+    std::sort(tabs.begin(), tabs.end(), [](const QTextOption::Tab& a, const QTextOption::Tab& b) {
+        return a.position < b.position;
+    });
+    QTextCursor c(doc);
+    c.select(QTextCursor::Document);
+    QTextBlockFormat bf;
+    bf.setTabPositions(tabs);
+    c.mergeBlockFormat(bf);
+}
+
+void utskriftslister::NyTab()
+{
+    settTabulatorer(RTF1->document(), RTF1);
+    QTextCursor c = RTF1->textCursor();
+    c.setPosition(0);
+    RTF1->setTextCursor(c);
+}
+
+void utskriftslister::comResetTab_Click()
+{
+    ResettTabulatorer(k_, oppsett_, antallTabulatorer_);
+    SkrivTab();
+    NyTab();
+}
+
+std::unique_ptr<QTextDocument> utskriftslister::utskriftsdokument(bool kunMarkering) const
+{
+    std::unique_ptr<QTextDocument> doc;
+    if (kunMarkering) {
+        doc = std::make_unique<QTextDocument>();
+        doc->setDefaultFont(RTF1->document()->defaultFont());
+        QTextCursor(doc.get()).insertFragment(RTF1->textCursor().selection());
+    } else {
+        doc.reset(RTF1->document()->clone());
+    }
+    doc->setDocumentMargin(0);
+    // On paper the stops are measured in the printer's own units; the layout scales
+    // positions given for the default resolution.
+    settTabulatorer(doc.get(), nullptr);
+    QTextOption o = doc->defaultTextOption();
+    o.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    doc->setDefaultTextOption(o);
+    return doc;
+}
+
+bool utskriftslister::skrivTil(QPrinter& printer, bool kunMarkering)
+{
+    std::unique_ptr<QTextDocument> doc = utskriftsdokument(kunMarkering);
+    QPainter p;
+    if (!p.begin(&printer))
+        return false;
+    doc->documentLayout()->setPaintDevice(&printer);
+    const QRectF side = printer.pageRect(QPrinter::DevicePixel);
+    doc->setPageSize(side.size());
+    const int sider = doc->pageCount();
+    const double h = side.height();
+    for (int i = 0; i < sider; ++i) {
+        if (i > 0 && !printer.newPage()) {
+            p.end();
+            return false;
+        }
+        p.save();
+        p.translate(0, -i * h);
+        QAbstractTextDocumentLayout::PaintContext ctx;
+        ctx.clip = QRectF(0, i * h, side.width(), h);
+        ctx.palette.setColor(QPalette::Text, Qt::black);
+        doc->documentLayout()->draw(&p, ctx);
+        p.restore();
+    }
+    const bool ok = p.end();
+    return ok && printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;
+}
+
+namespace {
+void settMarger(QPrinter& printer)
+{
+    printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+}
+}
+
+bool utskriftslister::skrivUt()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    settMarger(printer);
+    const bool kunMarkering = RTF1->textCursor().hasSelection();
+    if (!DialogService::print(this, &printer))
+        return false;
+    // Printing used to fail silently; a missing or failing printer now says that nothing
+    // came out instead of leaving the operator waiting at the printer.
+    if (!skrivTil(printer, kunMarkering)) {
+        DialogService::message(this, Melding::Programnavn(), tr("Ingenting ble skrevet ut."), QMessageBox::Warning);
+        return false;
+    }
+    return true;
+}
+
+bool utskriftslister::lagrePdf()
+{
+    QString forslag = QFileInfo(k_.Filnavn).completeBaseName();
+    if (forslag.isEmpty())
+        forslag = Melding::ResultatOverskrift();
+    const QString fil = DialogService::saveFileName(this, tr("Lagre listen som PDF"),
+                                                    tr("PDF-filer (*.pdf)|*.pdf|Alle filer (*.*)|*.*"),
+                                                    forslag + QStringLiteral(".pdf"));
+    if (fil.isEmpty())
+        return false;
+    // Written beside the target first, so a failure leaves an earlier file of that name whole.
+    QString tmpNavn;
+    {
+        QTemporaryFile tmp(QFileInfo(fil).absolutePath() + QStringLiteral("/.rennteller-XXXXXX.pdf"));
+        tmp.setAutoRemove(false);
+        if (tmp.open())
+            tmpNavn = tmp.fileName();
+    }
+    bool ok = !tmpNavn.isEmpty();
+    if (ok) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(tmpNavn);
+        printer.setDocName(QFileInfo(fil).completeBaseName());
+        settMarger(printer);
+        ok = skrivTil(printer, false);
+    }
+    if (ok) {
+        QFile::remove(fil);
+        ok = QFile::rename(tmpNavn, fil);
+    }
+    if (!ok && !tmpNavn.isEmpty())
+        QFile::remove(tmpNavn);
+    if (!ok)
+        DialogService::message(this, Melding::Programnavn(), tr("PDF-filen ble ikke skrevet: ") + QDir::toNativeSeparators(fil),
+                               QMessageBox::Warning);
+    return ok;
+}
