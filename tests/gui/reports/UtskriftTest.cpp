@@ -512,3 +512,54 @@ TEST_F(UtskriftTest, EnglishCaptionsAndList)
     vent();
     EXPECT_EQ(o.w->optTid->text(), QStringLiteral("Resultat"));
 }
+
+namespace {
+bool overlapper(const QWidget* a, const QWidget* b) { return a->geometry().intersects(b->geometry()); }
+}
+
+// The preview keeps its parts apart at any size it can take, the smallest included.
+TEST_F(UtskriftTest, PreviewLayoutAtEverySize)
+{
+    Oppsett o;
+    klikk(o.w->optResultater);
+    klikk(o.w->optTid);
+    klikk(o.w->comVis);
+    QWidget* ramme = o.f->parentWidget();
+    ASSERT_NE(ramme, nullptr);
+    for (QSize str : {QSize(100, 100), QSize(700, 450), QSize(1200, 600)}) {
+        ramme->resize(str);
+        vent();
+        const QSize s = o.f->size();
+        EXPECT_GE(s.width(), twipsTilPiksler(4200, o.f));
+        EXPECT_GE(s.height(), twipsTilPiksler(3500, o.f));
+        EXPECT_EQ(o.f->picTabBar->geometry().bottom() + 1, o.f->RTF1->y());
+        EXPECT_EQ(o.f->RTF1->width(), s.width() - twipsTilPiksler(110, o.f));
+        EXPECT_EQ(o.f->picTabBar->width(), o.f->RTF1->width());
+        const QList<QPushButton*> knapper = {o.f->comSkriv, o.f->comResetTab, o.f->comPDF, o.f->comLukk};
+        for (int i = 0; i < knapper.size(); ++i) {
+            EXPECT_TRUE(o.f->rect().contains(knapper[i]->geometry())) << i;
+            EXPECT_GT(knapper[i]->y(), o.f->RTF1->geometry().bottom());
+            for (int j = i + 1; j < knapper.size(); ++j)
+                EXPECT_FALSE(overlapper(knapper[i], knapper[j])) << i << " " << j << " at " << s.width();
+        }
+        EXPECT_EQ(o.f->comLukk->x(), s.width() - twipsTilPiksler(1450, o.f));
+    }
+    // Both windows fit into the main window on a 1366x768 screen.
+    ramme->resize(ramme->sizeHint());
+    EXPECT_LE(o.f->parentWidget()->width(), 1366);
+    EXPECT_LE(o.w->parentWidget()->height(), 500);
+
+    const QString bilder = qEnvironmentVariable("RENNTELLER_BILDER");
+    if (!bilder.isEmpty()) {
+        o.hoved->resize(1366, 740);
+        o.w->parentWidget()->move(0, 0);
+        ramme->setGeometry(QRect(o.w->parentWidget()->width() + 4, 0, 820, 520));
+        vent();
+        // The name column made wide enough by dragging the time column's mark to the right.
+        const int x4 = o.f->picTabBar->twipsTilX(o.k->Tabulator[4][12]);
+        sendDra(o.f->picTabBar, x4, x4 + twipsTilPiksler(1000, o.f));
+        vent();
+        o.hoved->grab().save(bilder + QStringLiteral("/hovedvindu.png"));
+        o.f->grab().save(bilder + QStringLiteral("/forhandsvisning.png"));
+    }
+}
