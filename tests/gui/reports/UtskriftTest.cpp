@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QMdiSubWindow>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QRegularExpression>
@@ -562,4 +563,43 @@ TEST_F(UtskriftTest, PreviewLayoutAtEverySize)
         o.hoved->grab().save(bilder + QStringLiteral("/hovedvindu.png"));
         o.f->grab().save(bilder + QStringLiteral("/forhandsvisning.png"));
     }
+}
+
+// Stops beyond the count in force when a rebuild starts get their defaults one rebuild later:
+// the first timing point list with five points shows its last marks at 0.
+TEST_F(UtskriftTest, NewStopsGetTheirDefaultOneRebuildLater)
+{
+    Oppsett o;
+    o.k->AntallPoster = 5;
+    for (int p = 1; p <= 5; ++p)
+        o.k->Postnavn[size_t(p)] = QStringLiteral("P%1").arg(p);
+    klikk(o.w->optMellomtider);
+    ASSERT_EQ(o.f->oppsett(), 5);
+    EXPECT_EQ(o.f->antallTabulatorer(), 8);
+    EXPECT_EQ(o.k->Tabulator[4][5], 4000.0f);
+    EXPECT_EQ(o.k->Tabulator[5][5], 0.0f);
+    EXPECT_EQ(o.k->Tabulator[8][5], 0.0f);
+    klikk(o.w->optMellomtider);
+    for (int s = 5; s <= 8; ++s)
+        EXPECT_EQ(o.k->Tabulator[size_t(s)][5], float(s * 1000)) << s;
+}
+
+// The choices work from the keyboard: arrow keys move between the option buttons of a frame
+// and select, space toggles the class division, each one rebuilding the list.
+TEST_F(UtskriftTest, ChoicesFromTheKeyboard)
+{
+    Oppsett o;
+    o.w->optStartListe->setFocus();
+    QKeyEvent ned(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(o.w->optStartListe, &ned);
+    vent();
+    EXPECT_TRUE(o.w->optMellomtider->isChecked());
+    EXPECT_EQ(o.f->oppsett(), 5);
+    QKeyEvent mellomrom(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
+    QKeyEvent slipp(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier);
+    QApplication::sendEvent(o.w->cheKlasserForst, &mellomrom);
+    QApplication::sendEvent(o.w->cheKlasserForst, &slipp);
+    vent();
+    EXPECT_FALSE(o.w->cheKlasserForst->isChecked());
+    EXPECT_FALSE(o.f->RTF1->toPlainText().contains(QStringLiteral("\tJenter\n")));
 }
