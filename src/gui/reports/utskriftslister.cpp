@@ -23,7 +23,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
-#include <QTextEdit>
+#include <QTextLayout>
+#include <QPlainTextEdit>
 
 #include <algorithm>
 
@@ -109,12 +110,13 @@ utskriftslister::utskriftslister(Competition& k, Settings& s, QWidget* parent)
 {
     setObjectName(QStringLiteral("utskriftslister"));
     picTabBar = new TabLinjal(this);
-    RTF1 = new QTextEdit(this);
+    // The list text with its formatting runs. A plain text box lays out only what is on
+    // screen, so a list of a thousand lines is rebuilt and re-tabbed within a few milliseconds.
+    RTF1 = new QPlainTextEdit(this);
     RTF1->setObjectName(QStringLiteral("RTF1"));
-    RTF1->setAcceptRichText(false);
     RTF1->setUndoRedoEnabled(false);
     // Columns are placed by tab stops; wrapping would break them up on screen.
-    RTF1->setLineWrapMode(QTextEdit::NoWrap);
+    RTF1->setLineWrapMode(QPlainTextEdit::NoWrap);
     connect(RTF1->horizontalScrollBar(), &QScrollBar::valueChanged, picTabBar, qOverload<>(&QWidget::update));
 
     comSkriv = new QPushButton(this);
@@ -203,7 +205,6 @@ void utskriftslister::visListe(const Liste& liste)
 {
     oppsett_ = liste.oppsett;
     antallTabulatorer_ = liste.antallTabulatorer;
-    RTF1->setPlainText(liste.tekst);
     FormaterRTF1(liste);
     SkrivTab();
     NyTab();
@@ -211,45 +212,54 @@ void utskriftslister::visListe(const Liste& liste)
 
 void utskriftslister::FormaterRTF1(const Liste& liste)
 {
-    // The runs count characters of the list text, where CR LF is two characters; the text
-    // box holds one paragraph break for it.
+    // The text goes in with its formatting runs in one edit. Later runs win over earlier ones,
+    // character by character.
     const QString& t = liste.tekst;
-    std::vector<int> forskyvning(size_t(t.size()) + 1, 0);
-    int par = 0;
-    for (qsizetype i = 0; i < t.size(); ++i) {
-        forskyvning[size_t(i)] = par;
-        if (t[i] == QLatin1Char('\r') && i + 1 < t.size() && t[i + 1] == QLatin1Char('\n'))
-            ++par;
-    }
-    forskyvning[size_t(t.size())] = par;
-    auto posisjon = [&](int i) {
-        i = std::clamp(i, 0, int(t.size()));
-        return i - forskyvning[size_t(i)];
-    };
-
-    QTextCursor c(RTF1->document());
-    for (size_t e = 0; e < liste.format.size(); ++e) {
+    const qsizetype n = t.size();
+    std::vector<quint16> run(size_t(n), 0);
+    for (size_t e = 1; e < liste.format.size() && e < 65535; ++e) {
         const Formatpost& f = liste.format[e];
-        const int lengde = e == 0 ? int(t.size()) : f.lengde;
-        c.setPosition(posisjon(f.start));
-        c.setPosition(posisjon(f.start + lengde), QTextCursor::KeepAnchor);
+        const qsizetype fra = std::clamp<qsizetype>(f.start, 0, n);
+        const qsizetype til = std::clamp<qsizetype>(qsizetype(f.start) + f.lengde, fra, n);
+        std::fill(run.begin() + fra, run.begin() + til, quint16(e));
+    }
+    std::vector<QTextCharFormat> formater;
+    for (const Formatpost& f : liste.format) {
         QTextCharFormat cf;
         // Font table entry 0 is the print font; the lists use no other.
         cf.setFontFamilies({s_.Utskriftsfont});
         cf.setFontPointSize(std::max(1, f.storrelse));
         cf.setForeground(fraBgr(f.farge));
         cf.setFontWeight(f.fet ? QFont::Bold : QFont::Normal);
-        c.setCharFormat(cf);
+        formater.push_back(cf);
     }
+    if (formater.empty())
+        formater.emplace_back();
+
+    QTextDocument* doc = RTF1->document();
     QFont grunn(s_.Utskriftsfont);
-    if (!liste.format.empty())
-        grunn.setPointSize(std::max(1, liste.format[0].storrelse));
-    RTF1->document()->setDefaultFont(grunn);
+    grunn.setPointSize(std::max(1, liste.format.empty() ? 10 : liste.format[0].storrelse));
+    doc->setDefaultFont(grunn);
+    doc->clear();
+    QTextCursor c(doc);
+    c.beginEditBlock();
+    qsizetype i = 0;
+    while (i < n) {
+        qsizetype j = i + 1;
+        while (j < n && run[size_t(j)] == run[size_t(i)])
+            ++j;
+        // A CR LF is one paragraph break and must not be split between two runs.
+        if (j < n && t[j - 1] == QLatin1Char('\r') && t[j] == QLatin1Char('\n'))
+            ++j;
+        c.insertText(t.mid(i, j - i), formater[run[size_t(i)]]);
+        i = j;
+    }
+    c.endEditBlock();
 }
 
 void utskriftslister::SkrivTab() { picTabBar->update(); }
 
-void utskriftslister::settTabulatorer(QTextDocument* doc, const QWidget* enhet) const
+QList<QTextOption::Tab> utskriftslister::tabulatorer(const QWidget* enhet) const
 {
     QList<QTextOption::Tab> tabs;
     const int n = std::min(antallTabulatorer_, AntallTabStopp - 1);
@@ -262,16 +272,26 @@ void utskriftslister::settTabulatorer(QTextDocument* doc, const QWidget* enhet) 
     std::sort(tabs.begin(), tabs.end(), [](const QTextOption::Tab& a, const QTextOption::Tab& b) {
         return a.position < b.position;
     });
+    return tabs;
+}
+
+void utskriftslister::settTabulatorer(QTextDocument* doc, const QWidget* enhet) const
+{
+    // A document laid out for paper takes its stops from the paragraphs.
     QTextCursor c(doc);
     c.select(QTextCursor::Document);
     QTextBlockFormat bf;
-    bf.setTabPositions(tabs);
+    bf.setTabPositions(tabulatorer(enhet));
     c.mergeBlockFormat(bf);
 }
 
 void utskriftslister::NyTab()
 {
-    settTabulatorer(RTF1->document(), RTF1);
+    // The stops of the whole text are those of the document's text option.
+    QTextDocument* doc = RTF1->document();
+    QTextOption o = doc->defaultTextOption();
+    o.setTabs(tabulatorer(RTF1));
+    doc->setDefaultTextOption(o);
     QTextCursor c = RTF1->textCursor();
     c.setPosition(0);
     RTF1->setTextCursor(c);
@@ -315,17 +335,34 @@ bool utskriftslister::skrivTil(QPrinter& printer, bool kunMarkering)
     doc->setPageSize(side.size());
     const int sider = doc->pageCount();
     const double h = side.height();
-    for (int i = 0; i < sider; ++i) {
-        if (i > 0 && !printer.newPage()) {
+    // Each line goes on the page where it starts; the layout never lets a line cross a page
+    // edge, but a paragraph pushed to the next page would otherwise be drawn on both.
+    std::vector<std::vector<std::pair<QTextLine, QPointF>>> linjer(size_t(std::max(sider, 1)));
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        const QTextLayout* l = b.layout();
+        const QPointF pos = l->position();
+        for (int n = 0; n < l->lineCount(); ++n) {
+            const QTextLine line = l->lineAt(n);
+            const int s = std::clamp(int((pos.y() + line.y()) / h), 0, int(linjer.size()) - 1);
+            linjer[size_t(s)].emplace_back(line, pos);
+        }
+    }
+    // Pages chosen in the print dialog, else all of them.
+    int fra = 1, til = sider;
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+        fra = printer.fromPage();
+        til = std::min(sider, printer.toPage() > 0 ? printer.toPage() : sider);
+    }
+    for (int i = fra - 1; i < til; ++i) {
+        if (i > fra - 1 && !printer.newPage()) {
             p.end();
             return false;
         }
         p.save();
         p.translate(0, -i * h);
-        QAbstractTextDocumentLayout::PaintContext ctx;
-        ctx.clip = QRectF(0, i * h, side.width(), h);
-        ctx.palette.setColor(QPalette::Text, Qt::black);
-        doc->documentLayout()->draw(&p, ctx);
+        p.setPen(Qt::black);
+        for (const auto& [line, pos] : linjer[size_t(i)])
+            line.draw(&p, pos);
         p.restore();
     }
     const bool ok = p.end();

@@ -1,4 +1,5 @@
 #pragma once
+#include <QTextOption>
 #include <QWidget>
 
 #include <array>
@@ -10,7 +11,7 @@ struct Settings;
 class QPrinter;
 class QPushButton;
 class QTextDocument;
-class QTextEdit;
+class QPlainTextEdit;
 class utskriftslister;
 
 // The tab bar above the list: a T mark at every tab stop of the current layout. Dragging with
@@ -68,7 +69,7 @@ public:
     int tekstStartX() const;
 
     TabLinjal* picTabBar;
-    QTextEdit* RTF1;
+    QPlainTextEdit* RTF1;
     QPushButton* comSkriv;
     QPushButton* comResetTab;
     QPushButton* comPDF;
@@ -86,6 +87,8 @@ private:
     void lukk();
     std::unique_ptr<QTextDocument> utskriftsdokument(bool kunMarkering) const;
     void settTabulatorer(QTextDocument* doc, const QWidget* enhet) const;
+    // The current layout's stops in pixels of the device (the default resolution for none).
+    QList<QTextOption::Tab> tabulatorer(const QWidget* enhet) const;
 
     Competition& k_;
     Settings& s_;

@@ -21,13 +21,15 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QDir>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 #include <QTextLayout>
+#include <QAbstractTextDocumentLayout>
 
 #include <memory>
 
@@ -334,10 +336,14 @@ std::vector<int> kolonner(const QTextBlock& b)
 {
     std::vector<int> x;
     const QString t = b.text();
+    // The text box lays out only what is on screen; asking for the block's place lays it out.
+    b.document()->documentLayout()->blockBoundingRect(b);
+    if (b.layout()->lineCount() == 0)
+        return x;
     const QTextLine l = b.layout()->lineAt(0);
     for (int i = 0; i < t.size(); ++i)
         if (t[i] == QLatin1Char('\t'))
-            x.push_back(qRound(l.cursorToX(i + 1)));
+            x.push_back(qRound(l.cursorToX(i + 1) - l.x()));
     return x;
 }
 
@@ -602,4 +608,41 @@ TEST_F(UtskriftTest, ChoicesFromTheKeyboard)
     vent();
     EXPECT_FALSE(o.w->cheKlasserForst->isChecked());
     EXPECT_FALSE(o.f->RTF1->toPlainText().contains(QStringLiteral("\tJenter\n")));
+}
+
+// A long list runs over several pages without losing a line; a page range prints only those.
+TEST_F(UtskriftTest, LongListOverSeveralPages)
+{
+    if (!harPdftotext())
+        GTEST_SKIP() << "pdftotext is not installed";
+    std::vector<Deltaker> d;
+    std::vector<QByteArray> navn;
+    for (int i = 0; i < 150; ++i)
+        navn.push_back(QStringLiteral("Navn%1").arg(i + 1, 3, 10, QLatin1Char('0')).toUtf8());
+    for (int i = 0; i < 150; ++i)
+        d.push_back({"9", navn[size_t(i)].constData(), "X", i % 2 ? "Jenter" : "Gutter", 36000.0 + i, 36300.0 + i});
+    Oppsett o(d);
+    klikk(o.w->optResultater);
+    QTemporaryDir dir;
+    const QString alle = dir.filePath(QStringLiteral("alle.pdf"));
+    DialogService::setPrintOutputFile(alle);
+    DialogService::queueAnswer(true);
+    ASSERT_TRUE(o.f->skrivUt());
+    const QString tekst = pdfTekst(alle);
+    const int sider = int(tekst.count(QLatin1Char('\f')));
+    EXPECT_GE(sider, 3);
+    for (const QByteArray& n : navn)
+        EXPECT_EQ(tekst.count(QString::fromUtf8(n) + QStringLiteral(" X")), 1) << n.constData();
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString side2 = dir.filePath(QStringLiteral("side2.pdf"));
+    printer.setOutputFileName(side2);
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(2, 2);
+    ASSERT_TRUE(o.f->skrivTil(printer, false));
+    const QString t2 = pdfTekst(side2);
+    EXPECT_EQ(t2.count(QLatin1Char('\f')), 1);
+    EXPECT_FALSE(t2.contains(QStringLiteral("Skolerenn")));
+    EXPECT_TRUE(tekst.contains(t2.trimmed().left(40)));
 }
