@@ -458,8 +458,8 @@ TEST_F(UtskriftTest, PrintsThePreviewToPdf)
     EXPECT_FALSE(t2.contains(QStringLiteral("Skolerenn")));
     EXPECT_FALSE(t2.contains(QStringLiteral("Ola")));
 
-    if (!qEnvironmentVariableIsEmpty("RENNTELLER_BILDER"))
-        QFile::copy(pdf, qEnvironmentVariable("RENNTELLER_BILDER") + QStringLiteral("/utskrift.pdf"));
+    if (!qEnvironmentVariableIsEmpty("RENNTELLER_SCREENSHOTS"))
+        QFile::copy(pdf, qEnvironmentVariable("RENNTELLER_SCREENSHOTS") + QStringLiteral("/utskrift.pdf"));
 }
 
 TEST_F(UtskriftTest, CancelledOrFailedPrint)
@@ -556,7 +556,7 @@ TEST_F(UtskriftTest, PreviewLayoutAtEverySize)
     EXPECT_LE(o.f->parentWidget()->width(), 1366);
     EXPECT_LE(o.w->parentWidget()->height(), 500);
 
-    const QString bilder = qEnvironmentVariable("RENNTELLER_BILDER");
+    const QString bilder = qEnvironmentVariable("RENNTELLER_SCREENSHOTS");
     if (!bilder.isEmpty()) {
         o.hoved->resize(1366, 740);
         o.w->parentWidget()->move(0, 0);
