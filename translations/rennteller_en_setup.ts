@@ -316,46 +316,6 @@
         <translation>Close</translation>
     </message>
     <message>
-        <source>Fornavn</source>
-        <translation>First name</translation>
-    </message>
-    <message>
-        <source>Etternavn</source>
-        <translation>Last name</translation>
-    </message>
-    <message>
-        <source>Adresse 1</source>
-        <translation>Address 1</translation>
-    </message>
-    <message>
-        <source>Adresse 2</source>
-        <translation>Address 2</translation>
-    </message>
-    <message>
-        <source>Postnr Sted</source>
-        <translation>Zip / Town</translation>
-    </message>
-    <message>
-        <source>Andre opplysninger</source>
-        <translation>Other information</translation>
-    </message>
-    <message>
-        <source>Alder</source>
-        <translation>Age</translation>
-    </message>
-    <message>
-        <source>Startnr.</source>
-        <translation>Start no.</translation>
-    </message>
-    <message>
-        <source>Kjønn</source>
-        <translation>Sex</translation>
-    </message>
-    <message>
-        <source>Klasse</source>
-        <translation>Clas</translation>
-    </message>
-    <message>
         <source>Mann</source>
         <translation>Male</translation>
     </message>

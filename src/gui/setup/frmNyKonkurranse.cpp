@@ -417,16 +417,8 @@ QWidget* frmNyKonkurranse::byggKonkurranse()
 
 // ---------------------------------------------------------------- captions
 
-void frmNyKonkurranse::retranslate()
+void frmNyKonkurranse::settFeltetiketter(const std::array<QLabel*, 10>& labFelt)
 {
-    setWindowTitle(tr("Konkurranseopplysninger"));
-    SSTab1->setTabText(0, tr("Deltakere"));
-    SSTab1->setTabText(1, tr("Klasser"));
-    SSTab1->setTabText(2, tr("Startintervall"));
-    SSTab1->setTabText(3, tr("Mellomtider"));
-    SSTab1->setTabText(4, tr("Ny konkurranse"));
-    comOK->setText(tr("Lukk"));
-
     labFelt[0]->setText(tr("Fornavn"));
     labFelt[1]->setText(tr("Etternavn"));
     labFelt[2]->setText(tr("Adresse 1"));
@@ -437,6 +429,19 @@ void frmNyKonkurranse::retranslate()
     labFelt[7]->setText(tr("Startnr."));
     labFelt[8]->setText(tr("Kjønn"));
     labFelt[9]->setText(tr("Klasse"));
+}
+
+void frmNyKonkurranse::retranslate()
+{
+    setWindowTitle(tr("Konkurranseopplysninger"));
+    SSTab1->setTabText(0, tr("Deltakere"));
+    SSTab1->setTabText(1, tr("Klasser"));
+    SSTab1->setTabText(2, tr("Startintervall"));
+    SSTab1->setTabText(3, tr("Mellomtider"));
+    SSTab1->setTabText(4, tr("Ny konkurranse"));
+    comOK->setText(tr("Lukk"));
+
+    settFeltetiketter(labFelt);
     // A gender box still showing the prompt shows it in the new language.
     const QString kjonn = comKjonn->currentText();
     const bool visteLedetekst = kjonn == kjonnLedetekst_;

@@ -50,6 +50,8 @@ public:
     QLabel* labTittel;
     std::array<QLineEdit*, 8> texDeltaker;
     std::array<QLabel*, 10> labFelt; // captions in field order, then "Andre opplysninger"
+    // The participant field captions, shared with the search window.
+    static void settFeltetiketter(const std::array<QLabel*, 10>& labFelt);
     QComboBox* comKjonn;
     QPlainTextEdit* texOpplysninger;
     QComboBox* cboKlasse;

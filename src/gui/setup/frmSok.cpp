@@ -1,5 +1,7 @@
 #include "frmSok.h"
 
+#include "frmNyKonkurranse.h"
+
 #include "app/DialogService.h"
 #include "data/Competition.h"
 #include "data/Messages.h"
@@ -152,16 +154,8 @@ void frmSok::retranslate()
     comForrige->setText(tr("< Forrige"));
     comRensSkjerm->setText(tr("Rens skjerm"));
     comOK->setText(tr("Lukk"));
-    labFelt[0]->setText(tr("Fornavn"));
-    labFelt[1]->setText(tr("Etternavn"));
-    labFelt[2]->setText(tr("Adresse 1"));
-    labFelt[3]->setText(tr("Adresse 2"));
-    labFelt[4]->setText(tr("Postnr Sted"));
-    labFelt[5]->setText(tr("Andre opplysninger"));
-    labFelt[6]->setText(tr("Alder"));
-    labFelt[7]->setText(tr("Startnr."));
-    labFelt[8]->setText(tr("Kjønn"));
-    labFelt[9]->setText(tr("Klasse"));
+    // The same field captions as the setup window.
+    frmNyKonkurranse::settFeltetiketter(labFelt);
     if (!Timer1->isActive())
         labTittel->setText(Melding::FyllInnFelter());
     const QString kjonn = comKjonn->currentText();

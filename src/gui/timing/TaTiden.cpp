@@ -1,4 +1,5 @@
 #include "TaTiden.h"
+#include "TimingWidgets.h"
 
 #include "data/Competition.h"
 #include "data/Language.h"
@@ -20,19 +21,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace {
-// Lists tall enough for their 16 lines, so they never scroll themselves.
-void settListehoyde(QListWidget* l)
-{
-    l->setUniformItemSizes(true);
-    l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    l->addItem(QStringLiteral("0"));
-    const int linje = l->sizeHintForRow(0);
-    l->clear();
-    l->setFixedHeight(linje * MaksLinjer + 2 * l->frameWidth() + 2);
-}
-}
 
 TaTiden::TaTiden(Competition& k, Settings& s, QWidget* parent)
     : QWidget(parent)
@@ -41,16 +29,7 @@ TaTiden::TaTiden(Competition& k, Settings& s, QWidget* parent)
 {
     setObjectName(QStringLiteral("TaTiden"));
 
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    QFont fl = Label1->font();
-    fl.setPointSize(12);
-    fl.setBold(true);
-    Label1->setFont(fl);
-    HScroll1 = new QScrollBar(Qt::Horizontal, this);
-    HScroll1->setObjectName(QStringLiteral("HScroll1"));
-    HScroll1->setRange(1, 2);
-    HScroll1->setPageStep(1);
+    lagStedvelger(this, Label1, HScroll1);
 
     lisNavn = new QListWidget(this);
     lisNavn->setObjectName(QStringLiteral("lisNavn"));
@@ -59,7 +38,7 @@ TaTiden::TaTiden(Competition& k, Settings& s, QWidget* parent)
     lisTid->setFocusPolicy(Qt::NoFocus);
     lisTid->setSelectionMode(QAbstractItemView::NoSelection);
     for (QListWidget* l : {lisNavn, lisTid})
-        settListehoyde(l);
+        settListehoyde(l, MaksLinjer);
     lisNavn->setMinimumWidth(230);
     lisTid->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("-00:00:00,00")) + 24);
     VScroll1 = new QScrollBar(Qt::Vertical, this);

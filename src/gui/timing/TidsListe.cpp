@@ -1,4 +1,5 @@
 #include "TidsListe.h"
+#include "TimingWidgets.h"
 
 #include "frmAngreSP.h"
 #include "frmEditerTid.h"
@@ -21,18 +22,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace {
-void settListehoyde(QListWidget* l)
-{
-    l->setUniformItemSizes(true);
-    l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    l->addItem(QStringLiteral("0"));
-    const int linje = l->sizeHintForRow(0);
-    l->clear();
-    l->setFixedHeight(linje * MaksLinjer + 2 * l->frameWidth() + 2);
-}
-}
 
 TidsListe::TidsListe(Competition& k, Settings& s, QWidget* parent)
     : QWidget(parent)
@@ -41,22 +30,13 @@ TidsListe::TidsListe(Competition& k, Settings& s, QWidget* parent)
 {
     setObjectName(QStringLiteral("TidsListe"));
 
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    QFont fl = Label1->font();
-    fl.setPointSize(12);
-    fl.setBold(true);
-    Label1->setFont(fl);
-    HScroll1 = new QScrollBar(Qt::Horizontal, this);
-    HScroll1->setObjectName(QStringLiteral("HScroll1"));
-    HScroll1->setRange(1, 2);
-    HScroll1->setPageStep(1);
+    lagStedvelger(this, Label1, HScroll1);
     lisNavn = new QListWidget(this);
     lisNavn->setObjectName(QStringLiteral("lisNavn"));
     lisTid = new QListWidget(this);
     lisTid->setObjectName(QStringLiteral("lisTid"));
     for (QListWidget* l : {lisNavn, lisTid}) {
-        settListehoyde(l);
+        settListehoyde(l, MaksLinjer);
         l->installEventFilter(this);
         l->viewport()->installEventFilter(this);
     }
