@@ -43,7 +43,11 @@ QString TidsDel(qint64 verdi, bool alltid, const QString& suffix)
 QString TidTilTekst(float t, bool medHundredeler, bool ledendeNull, bool tillatNegativ)
 {
     // Work in whole hundredths so no field can show 60 seconds or 100 hundredths.
-    qint64 h100 = qint64(rundAv(double(t) * 100.0));
+    const double hundredths100 = rundAv(double(t) * 100.0);
+    // Garbage in a time cell (1E+30, or beyond float range) is no time, not a crash.
+    if (!std::isfinite(hundredths100) || std::fabs(hundredths100) > 1e15)
+        return Melding::IkkeTid();
+    qint64 h100 = qint64(hundredths100);
     if (h100 < 0 && !tillatNegativ)
         return Melding::IkkeTid();
     QString sign;

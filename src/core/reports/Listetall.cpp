@@ -57,11 +57,13 @@ double LesCelletall(const QString& text)
 
 void LeggTilTid(QString& ut, float t, bool medHundredeler, const QString& ikkeTid)
 {
-    qint64 h100 = qint64(rundAv(double(t) * 100.0));
-    if (h100 < 0) {
+    const double hundredths100 = rundAv(double(t) * 100.0);
+    // Negative, and nonsense such as 1E+30 in a time cell: no time.
+    if (!(hundredths100 >= 0) || hundredths100 > 1e15) {
         ut += ikkeTid;
         return;
     }
+    qint64 h100 = qint64(hundredths100);
     if (h100 >= 8640000)
         h100 -= 8640000;
     const qint64 timer = h100 / 360000;

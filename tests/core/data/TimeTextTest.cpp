@@ -38,6 +38,9 @@ TEST(TidTilTekst, WorkedExamplesAndEdges)
     for (const Case& c : cases)
         EXPECT_EQ(TidTilTekst(c.t, c.hundredths, c.leadingZero, c.negative), QString::fromUtf8(c.expected))
             << c.t << " " << c.hundredths << c.leadingZero << c.negative;
+    // Nonsense in a time cell shows as no time.
+    EXPECT_EQ(TidTilTekst(float(LesTall(QStringLiteral("1E+39"))), true, true, true), QStringLiteral("Ikke Tid"));
+    EXPECT_EQ(TidTilTekst(1e30f, true, true, true), QStringLiteral("Ikke Tid"));
     EXPECT_EQ(TidsDel(0, false, QStringLiteral(":")), QString());
     EXPECT_EQ(TidsDel(0, true, QStringLiteral(":")), QStringLiteral("00:"));
     EXPECT_EQ(TidsDel(12, false, QString()), QStringLiteral("12"));

@@ -1,3 +1,4 @@
+#include <limits>
 #include <gtest/gtest.h>
 
 #include "data/Language.h"
@@ -44,7 +45,8 @@ TEST(Listetall, TimeTextExactlyAsTidTilTekst)
     const QString ikkeTid = TidTilTekst(-1, true, false, false);
     const float faste[] = {0.0f, 0.004f, 0.005f, 0.015f, 59.995f, 60.0f, 599.99f, 600.0f, 3599.995f, 3600.0f,
                            35999.99f, 36000.0f, 86399.99f, 86400.0f, 90000.0f, 172800.0f, 200000.0f,
-                           -0.001f, -0.005f, -0.006f, -36000.0f, 125.37f, 43200.52f};
+                           -0.001f, -0.005f, -0.006f, -36000.0f, 125.37f, 43200.52f, 1e30f,
+                           std::numeric_limits<float>::infinity()};
     auto sjekk = [&](float t) {
         for (bool h : {false, true}) {
             QString ut = QStringLiteral("x");
