@@ -89,7 +89,8 @@ std::optional<Fault> readBody(LineReader& in, Competition& k, bool v1)
     if (p < 1 || p > MaksPoster)
         return Fault{Lesefeil::Lesefeil, QStringLiteral("timing point count %1 outside 1..%2").arg(p).arg(MaksPoster)};
     k.AntallDeltakere = n;
-    k.AktivDeltaker = aktiv;
+    // The row shown in the setup window; a value outside the rows would point nowhere.
+    k.AktivDeltaker = qBound(1, aktiv, n);
     k.AntallPoster = p;
     const int cells = v1 ? 27 : AntallKolonner;
     for (int r = 0; r <= n; ++r)

@@ -228,6 +228,7 @@ TEST_F(CompetitionFile, IntegerLinesWithAndWithoutBlanksAndEmptyPositions)
     ASSERT_TRUE(SkrivKonkurranse(path("s.kon"), *k));
     QStringList lines = fileLines(path("s.kon"));
     lines[3] = QStringLiteral("3");  // N without blanks
+    lines[4] = QStringLiteral(" 5000 ");  // a shown row beyond the participants
     lines[5] = QStringLiteral("2 ");
     // Window positions never filled: header cells 6..23 empty, entries empty.
     const int row0 = 6;
@@ -241,6 +242,7 @@ TEST_F(CompetitionFile, IntegerLinesWithAndWithoutBlanksAndEmptyPositions)
     ASSERT_TRUE(LesKonkurranse(path("t.kon"), *back).ok());
     EXPECT_EQ(back->AntallDeltakere, 3);
     EXPECT_EQ(back->AntallPoster, 2);
+    EXPECT_EQ(back->AktivDeltaker, 3);
     EXPECT_EQ(back->Deltaker[3][Kol::Fornavn], QStringLiteral("Per"));
     EXPECT_TRUE(back->Vindusplass[1][1].isEmpty());
     EXPECT_EQ(back->Klasser[1][0], QStringLiteral("D10"));
