@@ -119,7 +119,7 @@ std::optional<Fault> readBody(LineReader& in, Competition& k, bool v1)
             return Fault{Lesefeil::Lesefeil, QStringLiteral("class count %1 outside 0..%2").arg(antallKlasser).arg(MaksKlasser)};
         k.AntallKlasser = antallKlasser;
         NEXT_LINE(line);
-        k.AktivKlasse = LesHeltall(line);
+        k.AktivKlasse = qBound(0, LesHeltall(line), antallKlasser);
         NEXT_LINE(line);
         k.Klasseverdi = float(LesTall(line));
         for (int i = 0; i <= antallKlasser; ++i) {
