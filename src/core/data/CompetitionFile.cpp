@@ -141,9 +141,24 @@ QByteArray KonkurranseTekst(Competition& k)
     const int antallKlasser = qBound(0, k.AntallKlasser, MaksKlasser);
     QString out;
     out.reserve(64 * 1024);
+    // One value per line: a line break inside a value would shift every later line and make
+    // the file unreadable, so any that is left is written as a blank.
     auto line = [&out](const QString& s) {
-        out += s;
+        if (s.contains(QLatin1Char('\n')) || s.contains(QLatin1Char('\r'))) {
+            QString flat = s;
+            flat.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+            out += flat;
+        } else {
+            out += s;
+        }
         out += kCrLf;
+    };
+    // The other information keeps its line breaks as "&lf;", whichever form they came in.
+    auto andre = [](const QString& s) {
+        QString t = s;
+        t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+        return KodLinjeskift(t);
     };
     line(FilHodeV2);
     line(k.Deltaker[0][1]);
@@ -153,7 +168,7 @@ QByteArray KonkurranseTekst(Competition& k)
     line(HeltallLinje(p));
     for (int r = 0; r <= n; ++r)
         for (int c = 0; c < AntallKolonner; ++c)
-            line(c == Kol::Andre ? KodLinjeskift(k.Deltaker[r][c]) : k.Deltaker[r][c]);
+            line(c == Kol::Andre ? andre(k.Deltaker[r][c]) : k.Deltaker[r][c]);
     for (int i = 0; i <= p; ++i)
         line(k.Postnavn[i]);
     for (int t = 0; t < AntallTabStopp; ++t)

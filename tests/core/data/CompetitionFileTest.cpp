@@ -248,6 +248,23 @@ TEST_F(CompetitionFile, IntegerLinesWithAndWithoutBlanksAndEmptyPositions)
     EXPECT_EQ(back->Klasser[1][0], QStringLiteral("D10"));
 }
 
+TEST_F(CompetitionFile, LineBreaksInsideValuesNeverBreakTheFile)
+{
+    auto k = sample();
+    k->Deltaker[1][Kol::Andre] = QStringLiteral("a\nb\rc");
+    k->Deltaker[1][Kol::Fornavn] = QStringLiteral("Ola\nPer");
+    k->Postnavn[1] = QStringLiteral("Bakke\r\ntopp");
+    ASSERT_TRUE(SkrivKonkurranse(path("b.kon"), *k));
+    auto back = fresh();
+    ASSERT_TRUE(LesKonkurranse(path("b.kon"), *back).ok());
+    EXPECT_EQ(back->AntallDeltakere, 3);
+    EXPECT_EQ(back->Deltaker[1][Kol::Andre], QStringLiteral("a\r\nb\r\nc"));
+    EXPECT_EQ(back->Deltaker[1][Kol::Fornavn], QStringLiteral("Ola Per"));
+    EXPECT_EQ(back->Postnavn[1], QStringLiteral("Bakke  topp"));
+    EXPECT_EQ(back->Deltaker[3][Kol::Fornavn], QStringLiteral("Per"));
+    EXPECT_EQ(back->Klasser[1][0], QStringLiteral("D10"));
+}
+
 TEST_F(CompetitionFile, ReaderTakesLoneLineFeeds)
 {
     auto k = sample();
