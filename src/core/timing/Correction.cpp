@@ -60,11 +60,15 @@ QString SifferEnhet(int posisjon)
     }
 }
 
-int PosisjonForTegn(int tegnIndeks)
+int PosisjonForTegn(int tegnIndeks, bool hoyreHalvdel)
 {
-    // "00:00:00,00": each separator belongs to the digit on its left.
+    // "00:00:00,00": the pointer selects the digit nearest to it, so a separator is split
+    // between the digits on either side.
     constexpr int kPosisjon[11] = {1, 2, 2, 3, 4, 4, 5, 6, 6, 7, 8};
-    return tegnIndeks >= 0 && tegnIndeks < 11 ? kPosisjon[tegnIndeks] : 0;
+    if (tegnIndeks < 0 || tegnIndeks >= 11)
+        return 0;
+    const bool skille = tegnIndeks == 2 || tegnIndeks == 5 || tegnIndeks == 8;
+    return skille && hoyreHalvdel ? kPosisjon[tegnIndeks + 1] : kPosisjon[tegnIndeks];
 }
 
 QString EndreTidTekst(const QString& tekst, double steg)

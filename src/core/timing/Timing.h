@@ -99,9 +99,9 @@ bool AngreRegistrering(Competition& k, int rad);
 int SifferOffset(int posisjon);     // character offset, -1 outside 1..8
 double SifferSteg(int posisjon);    // seconds per unit of the digit
 QString SifferEnhet(int posisjon);  // "Timer * 10", "Timer", "Minutter * 10", ...
-// The position a character of the text belongs to (a separator to the digit before it);
-// 0 for none.
-int PosisjonForTegn(int tegnIndeks);
+// The position a character of the text belongs to, 0 for none. A separator is shared by its
+// neighbours: its left half belongs to the digit before it, its right half to the one after.
+int PosisjonForTegn(int tegnIndeks, bool hoyreHalvdel = false);
 // The edited text with steg seconds added (negative steg subtracts).
 QString EndreTidTekst(const QString& tekst, double steg);
 // The text the editor opens with for a ranking key ("00:00:00,00" for a negative one).

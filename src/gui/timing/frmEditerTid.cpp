@@ -180,11 +180,11 @@ void frmEditerTid::klikk(Qt::MouseButton knapp)
     FlyttSub(Posisjon);
 }
 
-void frmEditerTid::pekerOver(int tegn)
+void frmEditerTid::pekerOver(int tegn, bool hoyreHalvdel)
 {
     Steg = 0;
     texTid->setFocus();
-    const int p = PosisjonForTegn(tegn);
+    const int p = PosisjonForTegn(tegn, hoyreHalvdel);
     if (p > 0)
         Flytt(p, true);
 }
@@ -239,7 +239,8 @@ bool frmEditerTid::eventFilter(QObject* o, QEvent* e)
         int tegn = texTid->cursorPositionAt(QPoint(p.x() - halv, p.y()));
         if (tegn >= texTid->text().size())
             tegn = -1;
-        pekerOver(tegn);
+        // Past the middle of the character the nearest cursor position is its right edge.
+        pekerOver(tegn, tegn >= 0 && texTid->cursorPositionAt(p) > tegn);
         return false;
     }
     case QEvent::MouseButtonRelease:

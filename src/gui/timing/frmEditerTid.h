@@ -25,8 +25,8 @@ public:
     void FlyttOppNed(int retning);
     // Adds (left button) or subtracts (right button) one unit of the selected digit.
     void klikk(Qt::MouseButton knapp);
-    // The pointer is over character tegn of the text (-1: beside it).
-    void pekerOver(int tegn);
+    // The pointer is over character tegn of the text (-1: beside it), in its right half or not.
+    void pekerOver(int tegn, bool hoyreHalvdel = false);
 
     int Posisjon = 0;
     double Steg = 0;

@@ -407,8 +407,14 @@ TEST(EditorDigits, PositionsCaptionsAndSteps)
     }
     EXPECT_EQ(SifferOffset(0), -1);
     EXPECT_EQ(SifferOffset(9), -1);
-    EXPECT_EQ(PosisjonForTegn(2), 2); // a separator belongs to the digit on its left
+    EXPECT_EQ(PosisjonForTegn(2), 2); // a separator's left half belongs to the digit on its left
     EXPECT_EQ(PosisjonForTegn(8), 6);
+    // ... and its right half to the digit on its right, as the nearer one.
+    EXPECT_EQ(PosisjonForTegn(2, true), 3);
+    EXPECT_EQ(PosisjonForTegn(5, true), 5);
+    EXPECT_EQ(PosisjonForTegn(8, true), 7);
+    EXPECT_EQ(PosisjonForTegn(0, true), 1);
+    EXPECT_EQ(PosisjonForTegn(10, true), 8);
     EXPECT_EQ(PosisjonForTegn(11), 0);
     EXPECT_EQ(PosisjonForTegn(-1), 0);
     SettEngelsk();

@@ -457,6 +457,19 @@ TEST_F(TimingGui, EditorDigitsFollowThePointerAndClicksStepThem)
     ueber(10);
     EXPECT_EQ(e->Posisjon, 8);
     EXPECT_EQ(e->Label1->text(), QStringLiteral("Hundredeler"));
+    // A separator goes to the nearer digit: ":" after the hours, left and right quarter.
+    auto ved = [&](int px) {
+        const QPoint p(px, t->height() / 2);
+        QMouseEvent move(QEvent::MouseMove, p, t->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(t, &move);
+    };
+    ved(x0 + 2 * w + w / 4);
+    EXPECT_EQ(e->Posisjon, 2);
+    ved(x0 + 2 * w + 3 * w / 4);
+    EXPECT_EQ(e->Posisjon, 3);
+    EXPECT_EQ(e->Label1->text(), QStringLiteral("Minutter * 10"));
+    ved(x0 + 8 * w + 3 * w / 4);
+    EXPECT_EQ(e->Posisjon, 7);
     ueber(4);
     EXPECT_EQ(e->Label1->text(), QStringLiteral("Minutter"));
     // Arrow keys move the selected digit; typing a digit replaces it and moves on.
