@@ -619,6 +619,9 @@ TEST_F(TimingGui, PicturesOfACountdownAndARankedList)
         l->lisTid->setCurrentRow(2);
         l->VisEditerTid(3, 800, 2 * 195 + 90);
         l->editor()->grab().save(QDir(mappe).filePath(QStringLiteral("editor.png")));
+        l->angreboks()->settTekst(AngreTekst(k, 3));
+        l->angreboks()->adjustSize();
+        l->angreboks()->grab().save(QDir(mappe).filePath(QStringLiteral("undo.png")));
     }
 }
 }
