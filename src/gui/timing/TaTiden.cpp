@@ -45,6 +45,7 @@ TaTiden::TaTiden(Competition& k, Settings& s, QWidget* parent)
     VScroll1->setObjectName(QStringLiteral("VScroll1"));
     VScroll1->setRange(1, 1);
     VScroll1->setPageStep(12);
+    settTabFokus(VScroll1);
     VScroll1->hide();
 
     // The figure comes and goes; its place stays, so nothing else moves when it appears.

@@ -46,6 +46,7 @@ TidsListe::TidsListe(Competition& k, Settings& s, QWidget* parent)
     VScroll1->setObjectName(QStringLiteral("VScroll1"));
     VScroll1->setRange(1, 1);
     VScroll1->setPageStep(12);
+    settTabFokus(VScroll1);
     VScroll1->setFixedHeight(lisNavn->maximumHeight());
     VScroll1->hide();
     comTidsvisning = new QPushButton(this);

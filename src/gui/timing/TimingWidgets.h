@@ -1,5 +1,6 @@
 #pragma once
 #include <QFont>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
@@ -18,6 +19,28 @@ inline void settListehoyde(QListWidget* l, int linjer)
     l->setFixedHeight(linje * linjer + 2 * l->frameWidth() + 2);
 }
 
+// Scroll bars are reached by Tab and moved with the arrow keys; a click on one leaves the
+// keyboard where it was.
+inline void settTabFokus(QScrollBar* scroll) { scroll->setFocusPolicy(Qt::TabFocus); }
+
+// The place selector. Qt's scroll bars step backwards on the Left and Right keys; here they
+// go the way they point: Right is the next place.
+class StedScrollBar : public QScrollBar {
+public:
+    using QScrollBar::QScrollBar;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (e->key() == Qt::Key_Left || e->key() == Qt::Key_Right) {
+            triggerAction(e->key() == Qt::Key_Right ? SliderSingleStepAdd : SliderSingleStepSub);
+            e->accept();
+            return;
+        }
+        QScrollBar::keyPressEvent(e);
+    }
+};
+
 // The place name (Label1) and the place scroll bar (HScroll1) at the top of both windows.
 inline void lagStedvelger(QWidget* parent, QLabel*& label, QScrollBar*& scroll)
 {
@@ -27,8 +50,9 @@ inline void lagStedvelger(QWidget* parent, QLabel*& label, QScrollBar*& scroll)
     f.setPointSize(12);
     f.setBold(true);
     label->setFont(f);
-    scroll = new QScrollBar(Qt::Horizontal, parent);
+    scroll = new StedScrollBar(Qt::Horizontal, parent);
     scroll->setObjectName(QStringLiteral("HScroll1"));
     scroll->setRange(1, 2);
     scroll->setPageStep(1);
+    settTabFokus(scroll);
 }

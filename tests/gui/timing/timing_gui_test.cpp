@@ -125,6 +125,39 @@ TEST_F(TimingGui, MainWindowButtonsOpenBothWindows)
     EXPECT_TRUE(l->isVisible());
 }
 
+TEST_F(TimingGui, ThePlaceIsChosenFromTheKeyboard)
+{
+    lag(3, 2);
+    start(1, 36000);
+    sk->show();
+    QApplication::setActiveWindow(sk.get());
+    sk->Command4->click();
+    auto* t = sk->vindu<TaTiden>();
+    ASSERT_EQ(QApplication::focusWidget(), t->lisNavn);
+    // Back from the list to the place selector, one step on, and the list has the keys again.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), t->HScroll1);
+    QTest::keyClick(t->HScroll1, Qt::Key_Right);
+    EXPECT_EQ(t->sted(), 2);
+    EXPECT_EQ(t->Label1->text(), QStringLiteral("Mellomtid 1"));
+    EXPECT_EQ(QApplication::focusWidget(), t->lisNavn);
+    klokke = 36300;
+    QTest::keyClick(t->lisNavn, Qt::Key_Space);
+    EXPECT_EQ(k.framdrift(1), 2);
+
+    sk->Command1->click();
+    auto* l = sk->vindu<TidsListe>();
+    l->lisNavn->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), l->lisNavn);
+    QTest::keyClick(l->lisNavn, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), l->HScroll1);
+    QTest::keyClick(l->HScroll1, Qt::Key_Right);
+    EXPECT_EQ(l->sted(), 2);
+    EXPECT_EQ(l->lisNavn->count(), 1);
+    QTest::keyClick(l->HScroll1, Qt::Key_Left);
+    EXPECT_EQ(l->sted(), 1);
+}
+
 TEST_F(TimingGui, TenParticipantsFitWithoutScrollBarFortyNeedIt)
 {
     lag(10);
