@@ -120,6 +120,8 @@ bool DialogService::print(QWidget* parent, QPrinter* printer)
         return ok;
     }
     QPrintDialog dlg(printer, parent);
+    // A caller that has something selected says so through the printer's range.
+    dlg.setOption(QAbstractPrintDialog::PrintSelection, printer->printRange() == QPrinter::Selection);
     return dlg.exec() == QDialog::Accepted;
 }
 

@@ -29,7 +29,8 @@ public:
                         QMessageBox::Icon icon = QMessageBox::Information);
     static std::optional<QColor> color(QWidget* parent, const QColor& initial);
     static std::optional<QFont> font(QWidget* parent, const QFont& initial);
-    // The print dialog; false when cancelled.
+    // The print dialog; false when cancelled. It offers printing the selection when the
+    // printer's range is QPrinter::Selection.
     static bool print(QWidget* parent, QPrinter* printer);
 
     // Answers of the program's own answer box (frmSvarboks).

@@ -380,9 +380,12 @@ bool utskriftslister::skrivUt()
 {
     QPrinter printer(QPrinter::HighResolution);
     settMarger(printer);
-    const bool kunMarkering = RTF1->textCursor().hasSelection();
+    if (RTF1->textCursor().hasSelection())
+        printer.setPrintRange(QPrinter::Selection);
     if (!DialogService::print(this, &printer))
         return false;
+    // The dialog offers the selection chosen beforehand; the operator may still choose all.
+    const bool kunMarkering = printer.printRange() == QPrinter::Selection && RTF1->textCursor().hasSelection();
     // Printing used to fail silently; a missing or failing printer now says that nothing
     // came out instead of leaving the operator waiting at the printer.
     if (!skrivTil(printer, kunMarkering)) {

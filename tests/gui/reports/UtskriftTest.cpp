@@ -21,7 +21,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QDir>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QTimer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -645,4 +647,47 @@ TEST_F(UtskriftTest, LongListOverSeveralPages)
     EXPECT_EQ(t2.count(QLatin1Char('\f')), 1);
     EXPECT_FALSE(t2.contains(QStringLiteral("Skolerenn")));
     EXPECT_TRUE(tekst.contains(t2.trimmed().left(40)));
+}
+
+// With text selected the print dialog offers the selection, chosen beforehand; without, it
+// does not offer it.
+TEST_F(UtskriftTest, PrintDialogOffersTheSelection)
+{
+    Oppsett o;
+    klikk(o.w->optResultater);
+    DialogService::setTestMode(false);
+    struct Sett {
+        bool vist = false;
+        bool tilbyr = false;
+        bool valgt = false;
+    };
+    auto undersok = [](Sett& s) {
+        QTimer::singleShot(0, [&s] {
+            auto* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!d)
+                return;
+            s.vist = true;
+            s.tilbyr = d->testOption(QAbstractPrintDialog::PrintSelection);
+            s.valgt = d->printer()->printRange() == QPrinter::Selection;
+            d->reject();
+        });
+    };
+
+    Sett uten;
+    undersok(uten);
+    EXPECT_FALSE(o.f->skrivUt());
+    ASSERT_TRUE(uten.vist);
+    EXPECT_FALSE(uten.tilbyr);
+    EXPECT_FALSE(uten.valgt);
+
+    QTextCursor c = o.f->RTF1->textCursor();
+    c.setPosition(2);
+    c.setPosition(12, QTextCursor::KeepAnchor);
+    o.f->RTF1->setTextCursor(c);
+    Sett med;
+    undersok(med);
+    EXPECT_FALSE(o.f->skrivUt());
+    ASSERT_TRUE(med.vist);
+    EXPECT_TRUE(med.tilbyr);
+    EXPECT_TRUE(med.valgt);
 }
