@@ -17,7 +17,19 @@ void StoppeKlokke::visUtskrift()
         leggTilVindu(QStringLiteral("utskriftslister"), forh);
         w = new Utskrift(k_, s_, forh, mdiArea);
         leggTilVindu(QStringLiteral("Utskrift"), w);
-        connect(w, &Utskrift::visForhandsvisning, this, [this, forh] { visVindu(forh); });
+        connect(w, &Utskrift::visForhandsvisning, this, [this, forh, w, forst = true]() mutable {
+            // Without stored positions both open in the same corner, the preview hiding the
+            // choices it follows: the first time, put it beside the print window if there is room.
+            QWidget* forhRamme = forh->parentWidget();
+            QWidget* utskriftRamme = w->parentWidget();
+            if (forst && forhRamme && utskriftRamme && forhRamme->pos() == utskriftRamme->pos()) {
+                const int x = utskriftRamme->geometry().right() + 1;
+                if (x + forhRamme->width() <= mdiArea->viewport()->width())
+                    forhRamme->move(x, utskriftRamme->y());
+            }
+            forst = false;
+            visVindu(forh);
+        });
         connect(w, &Utskrift::visHtmlAlternativ, this, [this] { visVindu(vindu(QStringLiteral("frmHtmlAlternativ"))); });
         connect(w, &Utskrift::visTidsvisning, this, [this] { visVindu(vindu(QStringLiteral("frmAlternativer"))); });
         // Activating the print window rebuilds the list, as does a replaced competition.

@@ -142,6 +142,8 @@ utskriftslister::utskriftslister(Competition& k, Settings& s, QWidget* parent)
 
 utskriftslister::~utskriftslister() = default;
 
+QSize utskriftslister::sizeHint() const { return QSize(760, 480).expandedTo(minimumSize()); }
+
 void utskriftslister::retranslate()
 {
     setWindowTitle(tr("Forhåndsvisning"));

@@ -67,6 +67,9 @@ public:
     Competition& konkurranse() { return k_; }
     // The x of the text's left edge in the tab bar, where stop positions are measured from.
     int tekstStartX() const;
+    // The size it opens with inside the main window; the buttons are placed by hand, so no
+    // layout gives one.
+    QSize sizeHint() const override;
 
     TabLinjal* picTabBar;
     QPlainTextEdit* RTF1;

@@ -691,3 +691,18 @@ TEST_F(UtskriftTest, PrintDialogOffersTheSelection)
     EXPECT_TRUE(med.tilbyr);
     EXPECT_TRUE(med.valgt);
 }
+
+// On a laptop screen the preview opens at a useful size beside the print window, leaving
+// its choices visible.
+TEST_F(UtskriftTest, PreviewOpensBesideThePrintWindow)
+{
+    Oppsett o;
+    o.hoved->resize(1366, 740);
+    vent();
+    klikk(o.w->comVis);
+    const QRect utskrift = o.w->parentWidget()->geometry();
+    const QRect forh = o.f->parentWidget()->geometry();
+    EXPECT_FALSE(utskrift.intersects(forh)) << forh.x() << "," << forh.y();
+    EXPECT_GE(o.f->height(), 400);
+    EXPECT_LE(forh.right(), 1366);
+}
