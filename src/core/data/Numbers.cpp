@@ -86,7 +86,11 @@ QString HeltallLinje(int value)
 QString Nullfyll(const QString& text, int width, bool medNuller)
 {
     const double n = rundAv(LesTall(text.trimmed()));
-    const QString digits = QString::number(qint64(n));
+    // Beyond 18 digits a number cell holds nonsense; keep it at the largest key rather than
+    // overflowing the conversion.
+    constexpr qint64 limit = 999999999999999999;
+    const qint64 whole = n >= double(limit) ? limit : n <= -double(limit) ? -limit : qint64(n);
+    const QString digits = QString::number(whole);
     const qsizetype fill = width - digits.size();
     if (fill <= 0)
         return digits;

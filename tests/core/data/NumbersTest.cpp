@@ -56,6 +56,8 @@ TEST(Nullfyll, RightAlignsWholeNumbers)
         {"  17 ", 6, true, "000017"}, {"abc", 3, false, "  0"}, {"", 6, true, "000000"},
         {"2.5", 3, true, "002"},      {"3.5", 3, true, "004"},  {"101", 3, true, "101"},
         {"12345", 3, true, "12345"},  {"7", 3, false, "  7"},
+        // Nonsense beyond 18 digits stays at the largest key instead of overflowing.
+        {"1e30", 6, true, "999999999999999999"}, {"-1e30", 6, true, "-999999999999999999"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Nullfyll(QString::fromUtf8(c.text), c.width, c.zeros), QString::fromUtf8(c.expected)) << c.text;
