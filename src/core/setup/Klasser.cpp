@@ -148,8 +148,9 @@ NyKlasseSvar NyKlasse(Competition& k, const QString& tekst, KlasseData& d, QStri
         return NyKlasseSvar::ForMange;
     }
     const int gammelReserve = k.AntallKlasser;
-    // A position beyond the spare entry would leave a hole in the table.
-    const int p = qBound(0, k.AktivKlasse, gammelReserve);
+    // Just past the spare entry the new class simply follows it; further out it would leave
+    // a hole in the table, so it goes in front of the spare entry instead.
+    const int p = k.AktivKlasse > gammelReserve + 1 ? gammelReserve : std::max(0, k.AktivKlasse);
     k.AktivKlasse = p;
     k.Klasseverdi += 1;
     for (int i = gammelReserve + 1; i > p; --i)

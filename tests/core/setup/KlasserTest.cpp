@@ -91,6 +91,7 @@ TEST(SetupKlasser, NewClassCommand)
     const Case cases[] = {
         {"insert at AktivKlasse", {"A", "B"}, 1, "N", NyKlasseSvar::LagtTil, {"A", "N", "B", ""}, ""},
         {"insert in front of the spare", {"A"}, 1, "N", NyKlasseSvar::LagtTil, {"A", "N", ""}, ""},
+        {"AktivKlasse just past the spare", {"A"}, 2, "N", NyKlasseSvar::LagtTil, {"A", "", "N"}, ""},
         {"AktivKlasse beyond the table", {"A"}, 7, "N", NyKlasseSvar::LagtTil, {"A", "N", ""}, ""},
         {"duplicate after trimming", {"A", "B"}, 0, " B ", NyKlasseSvar::Finnes, {"A", "B", ""},
          Melding::KlassenFinnes()},
@@ -163,6 +164,19 @@ TEST(SetupKlasser, DeleteClassEmptiesItsParticipants)
     auto tom = lagKonkurranse({{"P1", "", "", ""}});
     EXPECT_FALSE(SlettKlasse(*tom, 0, d, nullptr));
     EXPECT_EQ(tom->AntallKlasser, 0);
+}
+
+// The empty class of the spare entry can be deleted like any other line; the participants
+// without a class bring it back, at the end where it was, on the rebuild.
+TEST(SetupKlasser, DeletingTheSpareEntryPutsTheEmptyClassBackAtTheEnd)
+{
+    auto k = lagKonkurranse({{"P1", "", "", "A"}, {"P2", "", "", ""}, {"P3", "", "", "B"}}, {"A", "B"});
+    KlasseData d;
+    QStringList meld;
+    ASSERT_TRUE(SlettKlasse(*k, 2, d, &meld));
+    EXPECT_TRUE(meld.isEmpty());
+    EXPECT_EQ(tabell(*k), (QStringList{"A", "B", ""}));
+    EXPECT_EQ(d.lstKlasser, (QStringList{"   1 A", "   1 B", "   1 "}));
 }
 
 TEST(SetupKlasser, DeleteAllClasses)
