@@ -1,10 +1,14 @@
 #include "DialogService.h"
 
 #include <QColorDialog>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QPrintDialog>
+#include <QPlainTextEdit>
 #include <QPrinter>
+#include <QVBoxLayout>
 
 namespace {
 struct State {
@@ -76,6 +80,24 @@ void DialogService::message(QWidget* parent, const QString& title, const QString
 {
     if (testMode()) {
         logEntry(title, text);
+        return;
+    }
+    // A report of hundreds of lines would make a message box taller than the screen, its OK
+    // button out of reach: such a text goes into a scrolling box of its own.
+    if (text.count(QLatin1Char('\n')) > 25 || text.size() > 2000) {
+        QDialog box(parent);
+        box.setWindowTitle(title);
+        auto* felt = new QPlainTextEdit(&box);
+        felt->setReadOnly(true);
+        felt->setLineWrapMode(QPlainTextEdit::NoWrap);
+        felt->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        auto* knapper = new QDialogButtonBox(QDialogButtonBox::Ok, &box);
+        QObject::connect(knapper, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+        auto* v = new QVBoxLayout(&box);
+        v->addWidget(felt);
+        v->addWidget(knapper);
+        box.resize(560, 420);
+        box.exec();
         return;
     }
     QMessageBox box(icon, title, text, QMessageBox::Ok, parent);

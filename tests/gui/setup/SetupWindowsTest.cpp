@@ -10,6 +10,7 @@
 #include "setup/frmNyKonkurranse.h"
 #include "setup/frmSok.h"
 #include "setup/frmSorter.h"
+#include "setup/Starttider.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -22,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -405,6 +407,36 @@ TEST_F(SetupWindows, GenerateStartNumbersWindow)
     EXPECT_EQ(DialogService::log(),
               QStringList{"Rennteller: Det er registrert like startnr for Løpernr.:\r\n 3, 6\r\n"});
     EXPECT_EQ(w->texDeltaker[7]->text(), "101"); // shown at once
+}
+
+// Participants without start numbers all share one: the report lists every pair, far more
+// lines than a screen holds. The box showing it must still fit, with all of the report.
+TEST_F(SetupWindows, ALongStartNumberReportFitsOnTheScreen)
+{
+    for (int r = 1; r <= 60; ++r)
+        leggInn(r, QStringLiteral("P%1").arg(r), "x");
+    const QString rapport = Sjekk(*k);
+    frmGenererStartnr d(*k, s);
+    DialogService::setTestMode(false);
+    bool sett = false;
+    naarApen([&] {
+        QWidget* boks = QApplication::activeModalWidget();
+        ASSERT_NE(boks, nullptr);
+        sett = true;
+        const QRect skjerm = boks->screen()->availableGeometry();
+        EXPECT_LE(boks->frameGeometry().height(), skjerm.height());
+        EXPECT_LE(boks->frameGeometry().width(), skjerm.width());
+        QString vist;
+        for (QLabel* l : boks->findChildren<QLabel*>())
+            vist += l->text();
+        for (QPlainTextEdit* t : boks->findChildren<QPlainTextEdit*>())
+            vist += t->toPlainText();
+        EXPECT_TRUE(vist.contains(QString(rapport).replace("\r\n", "\n")) || vist.contains(rapport));
+        boks->close();
+    });
+    d.comStartnr->click();
+    DialogService::setTestMode(true);
+    EXPECT_TRUE(sett);
 }
 
 TEST_F(SetupWindows, SearchWindowFindsAParticipantAndTheSetupWindowShowsIt)
