@@ -350,6 +350,7 @@ void StoppeKlokke::lagreVindusplasser()
 
 int StoppeKlokke::SporOmLagring()
 {
+    lagreOppsettsfelter();
     if (Sjekksum(k_) == k_.LagretSjekksum)
         return 1;
     const auto answer = DialogService::question(this, Melding::LagreSporsmalTittel(), Melding::EndringerIkkeLagret(),
@@ -418,6 +419,7 @@ bool StoppeKlokke::mnuImport_Click()
 
 bool StoppeKlokke::lagreTil(const QString& path)
 {
+    lagreOppsettsfelter();
     if (s_.LagreVinduPos == 1)
         lagreVindusplasser();
     if (HarTegnUtenforTegnsett(k_))

@@ -55,6 +55,8 @@ public:
 
     // Opening the windows of the other areas.
     void visOppsett();
+    // Stores what is typed in the active setup window (before a save or the save question).
+    void lagreOppsettsfelter();
     void visTaTiden();
     void visTidsListe();
     void visUtskrift();

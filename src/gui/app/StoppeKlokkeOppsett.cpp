@@ -80,3 +80,13 @@ void StoppeKlokke::visOppsett()
     visVindu(w);
     w->settAktiv(true);
 }
+
+void StoppeKlokke::lagreOppsettsfelter()
+{
+    // The setup window stores its fields when it loses the activation; the menus and their
+    // shortcuts do not take it, so typing there would otherwise miss the save.
+    auto* w = vindu<frmNyKonkurranse>();
+    QMdiSubWindow* aktiv = mdiArea->activeSubWindow();
+    if (w && w->isVisible() && aktiv && aktiv->widget() == w)
+        w->FormTilArray();
+}

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -149,6 +150,27 @@ TEST_F(SetupWindows, EnterInAFieldMakesANewParticipantInFront)
     EXPECT_EQ(k->Deltaker[2][Kol::Fornavn], "Ola");
     EXPECT_EQ(w->hscNaviger->maximum(), 2);
     EXPECT_EQ(w->labTittel->text(), "Deltaker 1 av 2");
+}
+
+// The main window's menu does not take the activation from the setup window, so a save or
+// the unsaved-changes question must first store what is typed in the participant fields.
+TEST_F(SetupWindows, SaveAndTheUnsavedQuestionTakeWhatIsTyped)
+{
+    leggInn(1, "Ola", "Nordmann");
+    auto* w = apneOppsett();
+    k->LagretSjekksum = Sjekksum(*k);
+    w->texDeltaker[0]->clear();
+    QTest::keyClicks(w->texDeltaker[0], "Per");
+    DialogService::queueAnswer(QMessageBox::No);
+    EXPECT_EQ(hoved->SporOmLagring(), 7);
+    EXPECT_EQ(k->Deltaker[1][Kol::Fornavn], "Per");
+
+    const QString fil = QDir(QDir::tempPath()).filePath(QStringLiteral("rennteller-setup-save.kon"));
+    QTest::keyClicks(w->texDeltaker[1], "sen");
+    ASSERT_TRUE(hoved->lagreTil(fil));
+    ASSERT_TRUE(hoved->lesKonkurranse(fil));
+    EXPECT_EQ(k->Deltaker[1][Kol::Etternavn], "Nordmannsen");
+    QFile::remove(fil);
 }
 
 TEST_F(SetupWindows, TabOrderFollowsTheParticipantRow)
