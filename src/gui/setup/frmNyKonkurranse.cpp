@@ -142,6 +142,9 @@ QWidget* frmNyKonkurranse::byggDeltakere()
     cboKlasse->setObjectName(QStringLiteral("cboKlasse"));
     cboKlasse->setEditable(true);
     cboKlasse->setInsertPolicy(QComboBox::NoInsert);
+    // What is keyed is what is stored: no completion of "G1" into "G10" or "M" into "Mann".
+    comKjonn->setCompleter(nullptr);
+    cboKlasse->setCompleter(nullptr);
     hscNaviger = new QScrollBar(Qt::Horizontal, side);
     hscNaviger->setObjectName(QStringLiteral("hscNaviger"));
     hscNaviger->setMinimum(1);

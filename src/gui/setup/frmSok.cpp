@@ -41,6 +41,9 @@ frmSok::frmSok(Competition& k, Settings&, QWidget* parent)
     cboKlasse->setObjectName(QStringLiteral("cboKlasse"));
     cboKlasse->setEditable(true);
     cboKlasse->setInsertPolicy(QComboBox::NoInsert);
+    // A search text stays as typed: a completed class name would search for the longer name.
+    comKjonn->setCompleter(nullptr);
+    cboKlasse->setCompleter(nullptr);
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     auto* modi = new QVBoxLayout(Frame1);

@@ -193,6 +193,37 @@ TEST_F(SetupWindows, TabOrderFollowsTheParticipantRow)
     }
 }
 
+// What is keyed into the class and gender boxes is what is stored or searched for: a class
+// that begins another one ("G1" and "G10") is not completed into the longer name.
+TEST_F(SetupWindows, TypedComboTextsAreNotCompleted)
+{
+    k->AntallKlasser = 1;
+    k->Klasser[0] = {"G10", " 1"};
+    k->Klasser[1] = {"", ""};
+    leggInn(1, "Ola", "Nordmann", "G10");
+    leggInn(2, "Kari", "Olsen", "G10");
+    auto* w = apneOppsett();
+    w->cboKlasse->setFocus();
+    w->cboKlasse->lineEdit()->clear();
+    QTest::keyClicks(w->cboKlasse->lineEdit(), "g1");
+    w->comKjonn->setFocus();
+    w->comKjonn->lineEdit()->clear();
+    QTest::keyClicks(w->comKjonn->lineEdit(), "M");
+    QTest::keyClick(w->texDeltaker[0], Qt::Key_PageDown);
+    EXPECT_EQ(k->Deltaker[1][Kol::Klasse], "g1");
+    EXPECT_EQ(k->Deltaker[1][Kol::Kjonn], "M");
+
+    w->comSok->click();
+    auto* sok = hoved->vindu<frmSok>();
+    ASSERT_NE(sok, nullptr);
+    sok->cboKlasse->setFocus();
+    QTest::keyClicks(sok->cboKlasse->lineEdit(), "G");
+    sok->comKjonn->setFocus();
+    QTest::keyClicks(sok->comKjonn->lineEdit(), "K");
+    EXPECT_EQ(sok->cboKlasse->currentText(), "G");
+    EXPECT_EQ(sok->comKjonn->currentText(), "K");
+}
+
 TEST_F(SetupWindows, NewCompetitionClassListShowsTheSpareEntry)
 {
     auto* w = apneOppsett();
