@@ -25,6 +25,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 constexpr int SynligeStartlinjer = 15;
 
@@ -753,8 +755,14 @@ bool frmNyKonkurranse::eventFilter(QObject* o, QEvent* e)
         const int r = liste->row(liste->itemAt(me->position().toPoint()));
         if (e->type() == QEvent::MouseButtonPress) {
             (poster ? trykketPost_ : trykketKlasse_) = r;
+            if (poster)
+                dragPost_ = r;
         } else if (poster) {
-            if (r >= 0 && trykketPost_ >= 0 && r != trykketPost_ && FlyttPost(k_, trykketPost_, r)) {
+            // The current line has followed the pointer; the press position is the one to move.
+            const int fra = std::exchange(dragPost_, -1);
+            if (fra >= 0)
+                trykketPost_ = fra;
+            if (r >= 0 && fra >= 0 && r != fra && FlyttPost(k_, fra, r)) {
                 fyllMellomtider();
                 Q_EMIT posterEndret();
             }

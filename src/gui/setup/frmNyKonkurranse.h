@@ -156,7 +156,8 @@ private:
     Competition::Rad vistRad_;   // the row as ArrayTilForm showed it
     int vistAktiv_ = 0;
     int forrigeFane_ = 0;
-    int trykketPost_ = -1;       // list position of the last mouse press (drag source)
+    int trykketPost_ = -1;       // list position of the last mouse press or keyboard choice
+    int dragPost_ = -1;          // where the button went down (the list follows the pointer)
     int trykketKlasse_ = -1;
     bool aktiv_ = false;
     bool bortForMelding_ = false; // lost the activation to one of its own dialogs

@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -650,6 +651,40 @@ TEST_F(SetupWindows, DragInThePlaceAndClassLists)
     EXPECT_EQ(k->Klasser[0][0], "B");
     EXPECT_EQ(k->Klasser[1][0], "A");
     EXPECT_EQ(w->lstKlasser->item(1)->text(), "   0 A");
+}
+
+// A real drag passes over the lines between, and the list follows the pointer with its
+// current line; the entry pressed is still the one that moves.
+TEST_F(SetupWindows, DragWithThePointerMovingOverTheList)
+{
+    k->AntallKlasser = 2;
+    k->Klasser[0] = {"A", " 1"};
+    k->Klasser[1] = {"B", " 2"};
+    k->Klasser[2] = {"", ""};
+    k->AntallPoster = 3;
+    k->Postnavn[1] = "Topp";
+    k->Postnavn[2] = "Bro";
+    k->Postnavn[3] = "Mål";
+    auto* w = apneOppsett();
+    auto dra = [](QListWidget* liste, int fra, int til) {
+        QWidget* vp = liste->viewport();
+        QTest::mousePress(vp, Qt::LeftButton, {}, liste->visualItemRect(liste->item(fra)).center());
+        for (int r = fra + 1; r <= til; ++r) {
+            const QPointF p = liste->visualItemRect(liste->item(r)).center();
+            QMouseEvent flytt(QEvent::MouseMove, p, vp->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(vp, &flytt);
+        }
+        QTest::mouseRelease(vp, Qt::LeftButton, {}, liste->visualItemRect(liste->item(til)).center());
+    };
+    w->SSTab1->setCurrentIndex(3);
+    dra(w->lisMelomtidsliste, 1, 3);
+    EXPECT_EQ(k->Postnavn[1], "Bro");
+    EXPECT_EQ(k->Postnavn[2], "Mål");
+    EXPECT_EQ(k->Postnavn[3], "Topp");
+    w->SSTab1->setCurrentIndex(1);
+    dra(w->lstKlasser, 0, 1);
+    EXPECT_EQ(k->Klasser[0][0], "B");
+    EXPECT_EQ(k->Klasser[1][0], "A");
 }
 
 TEST_F(SetupWindows, AnsweringItsOwnQuestionKeepsWhatIsTyped)
