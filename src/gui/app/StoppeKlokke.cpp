@@ -456,6 +456,7 @@ bool StoppeKlokke::mnuLagreSom_Click()
 
 void StoppeKlokke::closeEvent(QCloseEvent* e)
 {
+    lagreOppsettsfelter();
     if (Sjekksum(k_) == k_.LagretSjekksum) {
         e->accept();
         return;

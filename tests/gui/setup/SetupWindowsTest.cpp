@@ -172,6 +172,14 @@ TEST_F(SetupWindows, SaveAndTheUnsavedQuestionTakeWhatIsTyped)
     ASSERT_TRUE(hoved->lesKonkurranse(fil));
     EXPECT_EQ(k->Deltaker[1][Kol::Etternavn], "Nordmannsen");
     QFile::remove(fil);
+
+    // Closing the program asks for what is only typed, too.
+    QTest::keyClicks(w->texDeltaker[0], "r");
+    DialogService::clearLog();
+    DialogService::queueAnswer(QMessageBox::Cancel);
+    EXPECT_FALSE(hoved->close());
+    EXPECT_EQ(k->Deltaker[1][Kol::Fornavn], "Perr");
+    EXPECT_FALSE(DialogService::log().isEmpty());
 }
 
 TEST_F(SetupWindows, TabOrderFollowsTheParticipantRow)
