@@ -238,7 +238,8 @@ TEST_F(MainWindow, ClockTickCarriesTheProgramClock)
         tid = a;
         medHundredeler = b;
     });
-    QTest::qWait(120);
+    for (int i = 0; i < 100 && tid.isEmpty(); ++i)
+        QTest::qWait(20);
     settKlokkekilde({});
     EXPECT_EQ(tid, QStringLiteral("09:41:07"));
     EXPECT_EQ(medHundredeler, QStringLiteral("09:41:07,25"));
