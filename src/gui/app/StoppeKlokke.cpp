@@ -2,6 +2,7 @@
 
 #include "DialogService.h"
 #include "Twips.h"
+#include "Vinduramme.h"
 #include "frmAbout.h"
 #include "frmSvarboks.h"
 #include "data/Competition.h"
@@ -297,9 +298,7 @@ void StoppeKlokke::plasserVindu(const QString& navn)
         QWidget* w = navn == QLatin1String("StoppeKlokke") ? this : vindu(navn);
         if (!w)
             return;
-        QWidget* frame = w;
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
-            frame = sub;
+        QWidget* frame = vinduRamme(w);
         double left = 0, top = 0;
         if (p.hodeCelle >= 0) {
             left = LesTall(k_.Deltaker[0][p.hodeCelle]);
@@ -326,9 +325,7 @@ void StoppeKlokke::lagreVindusplasser()
         QWidget* w = p.navn == QLatin1String("StoppeKlokke") ? this : vindu(QLatin1String(p.navn));
         if (!w)
             continue;
-        QWidget* frame = w;
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
-            frame = sub;
+        QWidget* frame = vinduRamme(w);
         const QString left = Tallform(std::round(pikslerTilTwips(frame->x(), this)));
         const QString top = Tallform(std::round(pikslerTilTwips(frame->y(), this)));
         if (p.hodeCelle >= 0) {

@@ -1,5 +1,6 @@
 // Opening the setup area's windows from the main window.
 #include "StoppeKlokke.h"
+#include "Vinduramme.h"
 
 #include "Twips.h"
 #include "data/Competition.h"
@@ -12,14 +13,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-namespace {
-QWidget* ramme(QWidget* w)
-{
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
-        return sub;
-    return w;
-}
-}
 
 void StoppeKlokke::visOppsett()
 {
@@ -51,7 +44,7 @@ void StoppeKlokke::visOppsett()
                 leggTilVindu(QStringLiteral("frmGenererStartnr"), d);
             }
             // A little below and to the right of the setup window.
-            const QPoint p = ramme(w)->mapToGlobal(QPoint(twipsTilPiksler(1200, this), twipsTilPiksler(800, this)));
+            const QPoint p = vinduRamme(w)->mapToGlobal(QPoint(twipsTilPiksler(1200, this), twipsTilPiksler(800, this)));
             d->move(p);
             d->exec();
         });
@@ -68,8 +61,8 @@ void StoppeKlokke::visOppsett()
                 connect(sok, &frmSok::funnet, w, [w](int) { w->Form_Activate(); });
             }
             // Beside the setup window, inside the work area where there is room.
-            QWidget* r = ramme(w);
-            QWidget* s = ramme(sok);
+            QWidget* r = vinduRamme(w);
+            QWidget* s = vinduRamme(sok);
             int x = r->x() + r->width();
             if (x + s->width() > mdiArea->viewport()->width())
                 x = std::max(0, std::min(r->x() + twipsTilPiksler(5200, this), mdiArea->viewport()->width() - s->width()));

@@ -1,4 +1,5 @@
 #include "Utskrift.h"
+#include "app/Vinduramme.h"
 
 #include "app/DialogService.h"
 #include "data/Competition.h"
@@ -251,8 +252,5 @@ void Utskrift::cheKlasserForst_Click()
 
 void Utskrift::lukk()
 {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
+    vinduRamme(this)->close();
 }

@@ -1,4 +1,5 @@
 #include "utskriftslister.h"
+#include "app/Vinduramme.h"
 
 #include "app/DialogService.h"
 #include "app/Twips.h"
@@ -197,10 +198,7 @@ int utskriftslister::tekstStartX() const
 
 void utskriftslister::lukk()
 {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
+    vinduRamme(this)->close();
 }
 
 void utskriftslister::visListe(const Liste& liste)

@@ -1,4 +1,5 @@
 #include "frmNyKonkurranse.h"
+#include "app/Vinduramme.h"
 
 #include "app/DialogService.h"
 #include "app/frmSvarboks.h"
@@ -924,7 +925,6 @@ void frmNyKonkurranse::SSTab1_Click(int ny)
 void frmNyKonkurranse::comOK_Click()
 {
     Form_Deactivate();
-    QWidget* ramme = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
-    ramme->hide();
+    vinduRamme(this)->hide();
     Q_EMIT lukket();
 }

@@ -1,4 +1,5 @@
 #include "frmSok.h"
+#include "app/Vinduramme.h"
 
 #include "frmNyKonkurranse.h"
 
@@ -134,8 +135,7 @@ frmSok::frmSok(Competition& k, Settings&, QWidget* parent)
     connect(comForrige, &QPushButton::clicked, this, &frmSok::comForrige_Click);
     connect(comRensSkjerm, &QPushButton::clicked, this, &frmSok::comRensSkjerm_Click);
     connect(comOK, &QPushButton::clicked, this, [this] {
-        QWidget* ramme = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
-        ramme->hide();
+        vinduRamme(this)->hide();
     });
     connect(Timer1, &QTimer::timeout, this, [this] { labTittel->setText(Melding::FyllInnFelter()); });
 

@@ -1,4 +1,5 @@
 #include "TaTiden.h"
+#include "app/Vinduramme.h"
 #include "TimingWidgets.h"
 
 #include "data/Competition.h"
@@ -161,10 +162,7 @@ void TaTiden::showEvent(QShowEvent* e)
 
 void TaTiden::skjul()
 {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->hide();
-    else
-        hide();
+    vinduRamme(this)->hide();
 }
 
 int TaTiden::sted() const { return HScroll1->value(); }

@@ -1,4 +1,5 @@
 #include "TidsListe.h"
+#include "app/Vinduramme.h"
 #include "TimingWidgets.h"
 
 #include "frmAngreSP.h"
@@ -137,10 +138,7 @@ void TidsListe::mouseDoubleClickEvent(QMouseEvent* e)
 
 void TidsListe::skjul()
 {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->hide();
-    else
-        hide();
+    vinduRamme(this)->hide();
 }
 
 int TidsListe::sted() const { return HScroll1->value(); }
@@ -204,8 +202,7 @@ void TidsListe::Timer1_Timer()
 
 QPoint TidsListe::globalFraTwips(int x, int y) const
 {
-    const QWidget* ramme = parentWidget() && qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
-    return ramme->mapToGlobal(QPoint(0, 0)) + QPoint(twipsTilPiksler(x, this), twipsTilPiksler(y, this));
+    return vinduRamme(this)->mapToGlobal(QPoint(0, 0)) + QPoint(twipsTilPiksler(x, this), twipsTilPiksler(y, this));
 }
 
 frmAngreSP* TidsListe::angreboks()
