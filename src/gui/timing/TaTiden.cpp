@@ -178,10 +178,7 @@ bool TaTiden::synkroniserer() const { return Check1->isChecked(); }
 
 void TaTiden::settOppRullefelt()
 {
-    VScroll1->setMaximum(qMax(1, k_.AntallDeltakere));
-    VScroll1->setPageStep(12);
-    VScroll1->setVisible(k_.AntallDeltakere >= MaksLinjer);
-    HScroll1->setMaximum(SisteSted(k_));
+    ::settOppRullefelt(k_, VScroll1, HScroll1);
 }
 
 void TaTiden::Form_Activate()

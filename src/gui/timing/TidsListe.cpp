@@ -152,10 +152,7 @@ int TidsListe::forstePost() const { return VScroll1->value(); }
 
 void TidsListe::settOppRullefelt()
 {
-    VScroll1->setMaximum(qMax(1, k_.AntallDeltakere));
-    VScroll1->setPageStep(12);
-    VScroll1->setVisible(k_.AntallDeltakere >= MaksLinjer);
-    HScroll1->setMaximum(SisteSted(k_));
+    ::settOppRullefelt(k_, VScroll1, HScroll1);
 }
 
 void TidsListe::Form_Activate()

@@ -5,6 +5,9 @@
 #include <QListWidget>
 #include <QScrollBar>
 
+#include "data/Competition.h"
+#include "timing/Timing.h"
+
 // Pieces the registration window and the time list share.
 
 // Lists tall enough for their 16 lines, so they never scroll themselves.
@@ -55,4 +58,14 @@ inline void lagStedvelger(QWidget* parent, QLabel*& label, QScrollBar*& scroll)
     scroll->setRange(1, 2);
     scroll->setPageStep(1);
     settTabFokus(scroll);
+}
+
+// The row scroll bar (shown from 16 participants on, large step 12) and the place scroll bar
+// (places 1..AntallPoster + 1) follow the competition.
+inline void settOppRullefelt(const Competition& k, QScrollBar* rader, QScrollBar* steder)
+{
+    rader->setMaximum(qMax(1, k.AntallDeltakere));
+    rader->setPageStep(12);
+    rader->setVisible(k.AntallDeltakere >= MaksLinjer);
+    steder->setMaximum(SisteSted(k));
 }
