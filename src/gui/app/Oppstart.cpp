@@ -1,6 +1,7 @@
 #include "Oppstart.h"
 
 #include "StoppeKlokke.h"
+#include "Widgetkart.h"
 #include "frmSplash.h"
 #include "data/Competition.h"
 #include "data/Language.h"
@@ -54,5 +55,6 @@ int KjorRennteller(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Rennteller"));
     QApplication::setApplicationVersion(QStringLiteral("2.0"));
     auto program = StartProgram(InitfilSti(), true);
+    Widgetkart::startOmOnsket();
     return app.exec();
 }
