@@ -146,23 +146,19 @@ ParticipantsTab::ParticipantsTab(Competition& k, int& opptatt, QWidget* parent)
     v->addWidget(hscNaviger);
 
     // Keying a field list of participants: the fields in the order of the row, then the
-    // navigator and the commands; Enter in a one-line field makes the next participant;
-    // Page Up / Page Down in any field step to the previous / next row.
+    // navigator and the commands; Enter in a one-line field or "Ny" makes the next participant
+    // and leaves the keyboard in its first name; Page Up / Page Down in any field step to the
+    // previous / next row.
     QWidget* rekke[] = {texDeltaker[0], texDeltaker[1], texDeltaker[2], texDeltaker[3], texDeltaker[4],
                         texDeltaker[5], texDeltaker[6], texDeltaker[7], comKjonn, texOpplysninger,
                         cboKlasse, hscNaviger, comNy, comSlett, comKlippUt, comLimInn, comSort, comSok,
                         comGenererStartnr};
     for (size_t i = 1; i < std::size(rekke); ++i)
         QWidget::setTabOrder(rekke[i - 1], rekke[i]);
-    auto nyOgFokus = [this] {
-        comNy_Click();
-        texDeltaker[0]->setFocus();
-        texDeltaker[0]->selectAll();
-    };
     for (QLineEdit* e : texDeltaker)
-        connect(e, &QLineEdit::returnPressed, this, nyOgFokus);
+        connect(e, &QLineEdit::returnPressed, this, &ParticipantsTab::nyOgFokus);
     for (QComboBox* c : {comKjonn, cboKlasse})
-        connect(c->lineEdit(), &QLineEdit::returnPressed, this, nyOgFokus);
+        connect(c->lineEdit(), &QLineEdit::returnPressed, this, &ParticipantsTab::nyOgFokus);
     for (QLineEdit* e : texDeltaker)
         e->installEventFilter(this);
     for (QWidget* e : {static_cast<QWidget*>(comKjonn->lineEdit()), static_cast<QWidget*>(cboKlasse->lineEdit()),
@@ -170,7 +166,7 @@ ParticipantsTab::ParticipantsTab(Competition& k, int& opptatt, QWidget* parent)
         e->installEventFilter(this);
 
     connect(hscNaviger, &QScrollBar::valueChanged, this, &ParticipantsTab::hscNaviger_Change);
-    connect(comNy, &QPushButton::clicked, this, &ParticipantsTab::comNy_Click);
+    connect(comNy, &QPushButton::clicked, this, &ParticipantsTab::nyOgFokus);
     connect(comSlett, &QPushButton::clicked, this, &ParticipantsTab::comSlett_Click);
     connect(comKlippUt, &QPushButton::clicked, this, &ParticipantsTab::comKlippUt_Click);
     connect(comLimInn, &QPushButton::clicked, this, &ParticipantsTab::comLimInn_Click);
@@ -300,6 +296,13 @@ void ParticipantsTab::comNy_Click()
         return;
     }
     ArrayTilForm();
+}
+
+void ParticipantsTab::nyOgFokus()
+{
+    comNy_Click();
+    texDeltaker[0]->setFocus();
+    texDeltaker[0]->selectAll();
 }
 
 void ParticipantsTab::comSlett_Click()

@@ -62,6 +62,8 @@ private:
     void visTittel();
     void hscNaviger_Change(int verdi);
     void comNy_Click();
+    // "Ny", then the keyboard to the first name, ready to be typed over.
+    void nyOgFokus();
     void comSlett_Click();
     void comKlippUt_Click();
     void comLimInn_Click();

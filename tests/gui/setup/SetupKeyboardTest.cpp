@@ -87,3 +87,31 @@ TEST_F(SetupKeyboard, NavigatorArrowButtonsAgreeWithTheKeys)
     QTest::mouseClick(w->hscNaviger, Qt::LeftButton, {}, QPoint(r.left() + 3, r.center().y()));
     EXPECT_EQ(k->AktivDeltaker, 2);
 }
+
+// "Ny" pressed with the mouse leaves the keyboard in the first-name field of the new
+// participant, its text selected, as Enter in a field does; a full table shows its message
+// and the first name of the row still shown is selected.
+TEST_F(SetupKeyboard, NewParticipantButtonPutsTheKeyboardInTheFirstName)
+{
+    struct Case {
+        int antall;
+        QString valgt; // selected first-name text afterwards
+        int antallEtter;
+    };
+    const Case cases[] = {{2, QString(), 3}, {MaksDeltakere, QStringLiteral("P1"), MaksDeltakere}};
+    for (const Case& c : cases) {
+        auto* w = apneMed(c.antall);
+        w->hscNaviger->setValue(1);
+        w->texDeltaker[3]->setFocus();
+        QTest::mouseClick(w->comNy, Qt::LeftButton);
+        EXPECT_EQ(k->AntallDeltakere, c.antallEtter);
+        EXPECT_EQ(QApplication::focusWidget(), w->texDeltaker[0]) << c.antall;
+        EXPECT_EQ(w->texDeltaker[0]->selectedText(), c.valgt) << c.antall;
+        if (c.antall < MaksDeltakere) {
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Per"));
+            QTest::keyClick(w->texDeltaker[0], Qt::Key_PageDown);
+            EXPECT_EQ(k->Deltaker[1][Kol::Fornavn], QStringLiteral("Per"));
+            EXPECT_EQ(k->Deltaker[2][Kol::Fornavn], QStringLiteral("P1"));
+        }
+    }
+}
