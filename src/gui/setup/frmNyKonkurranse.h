@@ -7,6 +7,9 @@
 #include <array>
 
 struct Settings;
+class ClassesTab;
+class CompetitionTab;
+class ParticipantsTab;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -15,10 +18,14 @@ class QPlainTextEdit;
 class QPushButton;
 class QScrollBar;
 class QTabWidget;
+class StartIntervalTab;
+class TimingPlacesTab;
 
 // The setup window: participants, classes, start interval, timing places, the competition's
-// name and date, and the reset. It edits the competition in memory directly; what it shows
-// is reloaded on every activation and stored when it loses activation.
+// name and date, and the reset, each on a tab of its own class. It edits the competition in
+// memory directly; what it shows is reloaded on every activation and stored when it loses
+// activation. The window keeps the tab strip, the activation, "Lukk" and the participant row
+// that every tab's commands store and show again.
 class frmNyKonkurranse : public QWidget {
     Q_OBJECT
 public:
@@ -42,16 +49,24 @@ public:
     void oppdaterFraHoved();
     // "Set": planned start times, countdown and start mode cells.
     void comSet_Click();
-    const KlasseData& klasseData() const { return klasser_; }
+    const KlasseData& klasseData() const;
+
+    // The participant field captions, shared with the search window.
+    static void settFeltetiketter(const std::array<QLabel*, 10>& labFelt);
 
     QTabWidget* SSTab1;
     QPushButton* comOK;
+    ParticipantsTab* fraDeltakere;
+    ClassesTab* fraKlasser;
+    StartIntervalTab* fraStartintervall;
+    TimingPlacesTab* fraMellomtider;
+    CompetitionTab* fraNyKonkurranse;
+
+    // The tabs' controls, reached through the window as well.
     // Participants
     QLabel* labTittel;
     std::array<QLineEdit*, 8> texDeltaker;
     std::array<QLabel*, 10> labFelt; // captions in field order, then "Andre opplysninger"
-    // The participant field captions, shared with the search window.
-    static void settFeltetiketter(const std::array<QLabel*, 10>& labFelt);
     QComboBox* comKjonn;
     QPlainTextEdit* texOpplysninger;
     QComboBox* cboKlasse;
@@ -65,7 +80,7 @@ public:
     QPushButton* comGenererStartnr;
     // Classes
     QLabel* labKlasser;
-    QListWidget* lstKlasser = nullptr;
+    QListWidget* lstKlasser;
     QLineEdit* texKlasseEdit;
     QPushButton* comNyKlasse;
     QPushButton* comSlettKlasse;
@@ -84,7 +99,7 @@ public:
     QListWidget* lisIntervall;
     QScrollBar* VScroll1;
     // Timing places
-    QListWidget* lisMelomtidsliste = nullptr;
+    QListWidget* lisMelomtidsliste;
     QLineEdit* texNyMelomtid;
     QPushButton* comLeggTil;
     QPushButton* comSlettMellom;
@@ -113,54 +128,21 @@ Q_SIGNALS:
 
 protected:
     void changeEvent(QEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void bygg();
-    QWidget* byggDeltakere();
-    QWidget* byggKlasser();
-    QWidget* byggStartintervall();
-    QWidget* byggMellomtider();
-    QWidget* byggKonkurranse();
+    void lenkKontroller();
     void retranslate();
-    void visMeldinger(QStringList meldinger);
-    void visKlasser();
-    void fyllMellomtider();
-    void settOppNaviger();
-    void settOppVScroll();
     void oppdaterLukk();
     void lastOppsettstekster();
-
-    void comNy_Click();
-    void comSlett_Click();
-    void comKlippUt_Click();
-    void comLimInn_Click();
-    void comSort_Click();
     void comGenererStartnr_Click();
-    void hscNaviger_Change(int verdi);
     void SSTab1_Click(int ny);
-    void nyKlasse();
-    void comSlettKlasse_Click();
-    void comErstattKlasse_Click();
-    void comFjernAlleKlasser_Click();
-    void comLeggTil_Click();
-    void comSlettMellom_Click();
-    void comErstatt_Click();
-    void comJa_Click();
     void comOK_Click();
 
     Competition& k_;
     Settings& s_;
-    KlasseData klasser_;
-    Competition::Rad Utklipp;
-    Competition::Rad vistRad_;   // the row as ArrayTilForm showed it
-    int vistAktiv_ = 0;
     int forrigeFane_ = 0;
-    int trykketPost_ = -1;       // list position of the last mouse press or keyboard choice
-    int dragPost_ = -1;          // where the button went down (the list follows the pointer)
-    int trykketKlasse_ = -1;
     bool aktiv_ = false;
     bool bortForMelding_ = false; // lost the activation to one of its own dialogs
-    QString kjonnLedetekst_;     // the gender prompt as last shown
     int opptatt_ = 0;            // own commands running: ignore activation changes
 };
