@@ -29,7 +29,9 @@ Startpip StartpipMellom(const Competition& k, float forrige, float naa)
     Startpip pip = Startpip::Ingen;
     const int n = qBound(0, k.AntallDeltakere, MaksDeltakere);
     for (int r = 1; r <= n; ++r) {
-        if (k.framdrift(r) != 0)
+        // The automatic start starts a runner in the same step as the start beep is due, so
+        // a runner started within this step still counts; one started earlier does not.
+        if (k.framdrift(r) != 0 && float(k.tall(r, Kol::Starttid)) < forrige)
             continue;
         const float planlagt = float(k.tall(r, Kol::Planlagt));
         // Only starts close ahead matter; this also skips rows without a planned start.

@@ -7,7 +7,7 @@ struct Competition;
 enum class Startpip { Ingen, Kort, Lang };
 
 // The beep due between two readings of the program clock (forrige earlier than naa), over
-// the planned starts of every participant not yet started. Several participants with the same
+// the planned starts of every participant not started before forrige. Several participants with the same
 // planned start give one beep; a start and a short beep in the same step give the long one.
 Startpip StartpipMellom(const Competition& k, float forrige, float naa);
 

@@ -87,6 +87,14 @@ TEST(StartBeeps, NoBeepWithoutAnEarlierReadingOrWhenTheClockGoesBack)
     EXPECT_EQ(StartpipMellom(k, NAN, 36000.02f), Startpip::Ingen);
     EXPECT_EQ(StartpipMellom(k, 36000.02f, 35999.9f), Startpip::Ingen);
     EXPECT_EQ(StartpipMellom(k, 35999.95f, 36000.02f), Startpip::Lang);
+    // Started by the automatic start within the step that passes the planned start: still the
+    // long beep; started before the step (by hand, early): silent.
+    Competition startet = medPlanlagte({36000});
+    startet.Deltaker[1][Kol::Framdrift] = QStringLiteral("1");
+    startet.Deltaker[1][Kol::Starttid] = QStringLiteral(" 36000.01");
+    EXPECT_EQ(StartpipMellom(startet, 35999.95f, 36000.02f), Startpip::Lang);
+    startet.Deltaker[1][Kol::Starttid] = QStringLiteral(" 35990");
+    EXPECT_EQ(StartpipMellom(startet, 35999.95f, 36000.02f), Startpip::Ingen);
     // A start and a countdown second in one step: the start's long beep.
     const Competition to = medPlanlagte({36000, 36003});
     EXPECT_EQ(StartpipMellom(to, 35999.95f, 36000.02f), Startpip::Lang);
