@@ -33,6 +33,8 @@ frmKunKlokke* kunKlokke(StoppeKlokke* sk)
         return w;
     auto* w = new frmKunKlokke(sk->innstillinger(), sk);
     sk->leggTilVindu(QStringLiteral("frmKunKlokke"), w);
+    // 3600 twips wide: 36-point digits with room to spare.
+    vinduRamme(w)->resize(twipsTilPiksler(3600, sk), twipsTilPiksler(1400, sk));
     QObject::connect(sk, &StoppeKlokke::tikk, w, [w](const QString& tid) { w->settTid(tid); });
     // A click puts the adjust window where the clock was.
     QObject::connect(w, &frmKunKlokke::klikket, sk, [sk, w] {

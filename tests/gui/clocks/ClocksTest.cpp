@@ -220,6 +220,30 @@ TEST_F(Clocks, ClockOnlyDigitsFollowTheWindowAndTheSettings)
     EXPECT_EQ(kun->Label1->size(), kun->size());
 }
 
+TEST_F(Clocks, ClockOnlyDigitsFitSmallAndFullScreen)
+{
+    sk->showFullScreen();
+    sk->visKunKlokke();
+    auto* kun = sk->vindu<frmKunKlokke>();
+    auto* ramme = qobject_cast<QMdiSubWindow*>(vinduRamme(kun));
+    ASSERT_NE(ramme, nullptr);
+    tikk();
+    QApplication::processEvents();
+    const auto passer = [kun] {
+        const QFontMetrics fm(kun->Label1->font());
+        return fm.horizontalAdvance(kun->Label1->text()) <= kun->Label1->width()
+            && fm.height() <= kun->Label1->height();
+    };
+    EXPECT_EQ(kun->Label1->text(), QStringLiteral("11:59:30"));
+    EXPECT_TRUE(passer()) << kun->Label1->font().pointSize() << " pt in " << kun->Label1->width();
+    lagre(sk->grab().toImage(), QStringLiteral("clock-only-small.png"));
+    ramme->showMaximized();
+    QApplication::processEvents();
+    EXPECT_GT(kun->Label1->font().pointSize(), 100);
+    EXPECT_TRUE(passer()) << kun->Label1->font().pointSize() << " pt in " << kun->Label1->width();
+    lagre(sk->grab().toImage(), QStringLiteral("clock-only-full.png"));
+}
+
 // ---- the analog clock
 
 class AnalogClock : public Clocks {
@@ -245,6 +269,35 @@ protected:
         const double f = w->logicalDpiX() / 1440.0;
         return w->tegner().bilde().pixelColor(int(twips.x() * f), int(twips.y() * f));
     }
+    // A thin smoothed line covers a pixel only partly: a hand is "there" when a pixel next to
+    // the point is nearer its colour than the background's; "gone" when all of them are the
+    // background exactly.
+    static int avstand(QColor a, QColor b)
+    {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+    }
+    bool viserVed(const frmClock* w, QPoint twips, QColor farge, QColor bakgrunn = Qt::white) const
+    {
+        const QImage& b = w->tegner().bilde();
+        const double f = w->logicalDpiX() / 1440.0;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const QColor c = b.pixelColor(int(twips.x() * f) + dx, int(twips.y() * f) + dy);
+                if (avstand(c, farge) < avstand(c, bakgrunn))
+                    return true;
+            }
+        return false;
+    }
+    bool bareBakgrunn(const frmClock* w, QPoint twips, QColor bakgrunn = Qt::white) const
+    {
+        const QImage& b = w->tegner().bilde();
+        const double f = w->logicalDpiX() / 1440.0;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (b.pixelColor(int(twips.x() * f) + dx, int(twips.y() * f) + dy) != bakgrunn)
+                    return false;
+        return true;
+    }
     QPoint midtPa(const frmClock* w, QPoint ende) const
     {
         const AnalogGeometri& g = w->tegner().geometri();
@@ -264,29 +317,33 @@ TEST_F(AnalogClock, DoesNothingUntilShown)
 TEST_F(AnalogClock, HandsMoveWithoutLeavingATrail)
 {
     s.Klokkefarger = {0x0000FF, 0x00FF00, 0xFF0000, 0x000000, 0x000000, 0xFFFFFF};
-    for (int viserbredde : {110, 40, 10}) {
-        SCOPED_TRACE(viserbredde);
-        s.Viserbredde = viserbredde;
-        frmClock* w = vis(260, 300);
+    struct Case {
+        int viserbredde;
+        int bredde, hoyde;
+    };
+    for (const Case c : {Case{110, 207, 253}, Case{40, 260, 300}, Case{10, 400, 460}, Case{110, 600, 560}}) {
+        SCOPED_TRACE(c.viserbredde);
+        s.Viserbredde = c.viserbredde;
+        frmClock* w = vis(c.bredde, c.hoyde);
         w->Form_Resize();
         w->Klokketeller = 0;
         kjor(w, 3 * 3600 + 10, 5); // 03:00:10
         const QPoint sekundFor = w->tegner().sekundEnde();
-        EXPECT_EQ(piksel(w, midtPa(w, w->tegner().timeEnde())), QColor(0, 0, 255)) << "hour hand, blue";
-        EXPECT_EQ(piksel(w, midtPa(w, w->tegner().minuttEnde())), QColor(0, 255, 0)) << "minute hand, green";
-        EXPECT_EQ(piksel(w, midtPa(w, sekundFor)), QColor(255, 0, 0)) << "second hand, red";
+        EXPECT_TRUE(viserVed(w, midtPa(w, w->tegner().timeEnde()), QColor(0, 0, 255))) << "hour hand, blue";
+        EXPECT_TRUE(viserVed(w, midtPa(w, w->tegner().minuttEnde()), QColor(0, 255, 0))) << "minute hand, green";
+        EXPECT_TRUE(viserVed(w, midtPa(w, sekundFor), QColor(255, 0, 0))) << "second hand, red";
         // Twenty seconds on: the old second hand is gone and the dial shows there again.
         kjor(w, 3 * 3600 + 30, 5);
         EXPECT_NE(w->tegner().sekundEnde(), sekundFor);
         const QPoint gammel((sekundFor.x() * 2 + w->tegner().geometri().SenterX) / 3,
                             (sekundFor.y() * 2 + w->tegner().geometri().SenterY) / 3);
-        EXPECT_EQ(piksel(w, gammel), QColor(255, 255, 255));
-        EXPECT_EQ(piksel(w, midtPa(w, w->tegner().sekundEnde())), QColor(255, 0, 0));
+        EXPECT_TRUE(bareBakgrunn(w, gammel));
+        EXPECT_TRUE(viserVed(w, midtPa(w, w->tegner().sekundEnde()), QColor(255, 0, 0)));
         // The surface after ticks is exactly what a full drawing of the same hands gives.
         const QImage etterTikk = w->tegner().bilde();
         w->TegnSirkel();
         EXPECT_EQ(etterTikk, w->tegner().bilde());
-        lagre(sk->grab().toImage(), QStringLiteral("analog-%1.png").arg(viserbredde));
+        lagre(sk->grab().toImage(), QStringLiteral("analog-%1-%2.png").arg(c.viserbredde).arg(c.bredde));
     }
 }
 
