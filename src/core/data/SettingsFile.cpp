@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -35,9 +36,46 @@ QString InitfilSti()
     return dir + QStringLiteral("/Initfil.txt");
 }
 
+QString TilleggsfilSti(const QString& initfil)
+{
+    return QFileInfo(initfil).absolutePath() + QStringLiteral("/Rennteller.ini");
+}
+
+namespace {
+const QString kStartlyd = QStringLiteral("Startnedtelling/Lyd");
+
+void lesTillegg(const QString& initfil, Settings& s)
+{
+    const QString sti = TilleggsfilSti(initfil);
+    if (!QFileInfo(sti).isFile())
+        return;
+    QSettings fil(sti, QSettings::IniFormat);
+    s.Startlyd = fil.value(kStartlyd, s.Startlyd).toBool();
+}
+
+bool skrivTillegg(const QString& initfil, const Settings& s)
+{
+    QSettings fil(TilleggsfilSti(initfil), QSettings::IniFormat);
+    fil.setValue(kStartlyd, s.Startlyd);
+    fil.sync();
+    return fil.status() == QSettings::NoError;
+}
+}
+
 int NormalisertTidsvisning(int verdi) { return (verdi == 0 || verdi == 1) ? 1 : verdi; }
 
+namespace {
+int lesLinjer(const QString& path, Settings& s);
+}
+
 int LesInitfil(const QString& path, Settings& s)
+{
+    lesTillegg(path, s);
+    return lesLinjer(path, s);
+}
+
+namespace {
+int lesLinjer(const QString& path, Settings& s)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
@@ -87,6 +125,7 @@ int LesInitfil(const QString& path, Settings& s)
     }
     return applied;
 }
+}
 
 bool SkrivInitfil(const QString& path, const Settings& s)
 {
@@ -123,5 +162,5 @@ bool SkrivInitfil(const QString& path, const Settings& s)
     const QByteArray bytes = Cp1252::encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
     if (f.write(bytes) != bytes.size())
         return false;
-    return f.commit();
+    return f.commit() && skrivTillegg(path, s);
 }

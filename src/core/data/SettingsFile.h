@@ -8,6 +8,10 @@ struct Settings;
 // Where the settings file lives: the per-user configuration folder.
 QString InitfilSti();
 
+// Settings the 23 lines have no room for live in a small keyed file beside it,
+// "Rennteller.ini", which LesInitfil and SkrivInitfil read and write with it.
+QString TilleggsfilSti(const QString& initfil);
+
 // Reads the file and applies each line to the settings as it is read. Reading stops
 // silently at the first line that is missing or cannot be read; what was read so far
 // stays applied. Returns the number of lines applied.

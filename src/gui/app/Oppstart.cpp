@@ -36,6 +36,7 @@ std::unique_ptr<Program> StartProgram(const QString& initfil, bool splash, bool 
     StandardKonkurranse(*p->k);
     p->s->Klokkejustering = 0;
     p->hovedvindu = std::make_unique<StoppeKlokke>(*p->k, *p->s);
+    p->hovedvindu->settInitfil(initfil);
     LesInitfil(initfil, *p->s);
     VelgSprak(*p->s);
     // The header texts of the untouched competition follow the language just chosen.

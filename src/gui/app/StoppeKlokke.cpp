@@ -92,6 +92,7 @@ StoppeKlokke::StoppeKlokke(Competition& k, Settings& s, QWidget* parent)
     setCentralWidget(central);
 
     byggMenyer();
+    kobleKlokker();
     settDesigntekster();
 
     connect(Command4, &QPushButton::clicked, this, &StoppeKlokke::visTaTiden);

@@ -60,6 +60,14 @@ public:
     void visTaTiden();
     void visTidsListe();
     void visUtskrift();
+    // The clock windows: clock adjust, analog clock, clock only.
+    void visKlokke();
+    void visAnalogKlokke();
+    void visKunKlokke();
+
+    // The settings file the program writes (after the clock was set).
+    void settInitfil(const QString& path) { initfil_ = path; }
+    const QString& initfil() const { return initfil_; }
 
     // Reads a competition file as Open does, without the dialog.
     bool lesKonkurranse(const QString& path);
@@ -88,6 +96,7 @@ private:
     void settDesigntekster();
     QAction* action(const QString& objectName, QMenu* menu);
     void klokkeTikk();
+    void kobleKlokker();
     void visHjelp();
     void visOm();
 
@@ -95,6 +104,7 @@ private:
     Settings& s_;
     bool posisjonerLastet_ = false;
     QHash<QString, QPointer<QWidget>> vinduer_;
+    QString initfil_;
 
 public:
     QMdiArea* mdiArea;

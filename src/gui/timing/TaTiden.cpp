@@ -1,5 +1,6 @@
 #include "TaTiden.h"
 #include "app/Vinduramme.h"
+#include "clocks/Startlyd.h"
 #include "TimingWidgets.h"
 
 #include "data/Competition.h"
@@ -261,6 +262,7 @@ void TaTiden::Timer1_Timer()
                 lisTid->item(i)->setText(tider[i]);
     }
     visNedtelling(LinjeRad.empty() ? 0 : LinjeRad.front(), klokke);
+    Startlyd::instans().tikk(k_, s_, Check2->isChecked(), klokke);
 }
 
 void TaTiden::visNedtelling(int rad, float klokke)
