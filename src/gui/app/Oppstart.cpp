@@ -1,5 +1,6 @@
 #include "Oppstart.h"
 
+#include "Skjermplass.h"
 #include "StoppeKlokke.h"
 #include "frmSplash.h"
 #include "data/Competition.h"
@@ -41,8 +42,10 @@ std::unique_ptr<Program> StartProgram(const QString& initfil, bool splash, bool 
     StandardKonkurranse(*p->k);
     p->hovedvindu->retranslate();
     p->hovedvindu->OppdaterForm();
-    if (vis)
+    if (vis) {
         p->hovedvindu->show();
+        HoldSynlig(p->hovedvindu.get());
+    }
     if (splashWindow)
         splashWindow->raise();
     return p;

@@ -1,6 +1,7 @@
 #include "StoppeKlokke.h"
 
 #include "DialogService.h"
+#include "Skjermplass.h"
 #include "Twips.h"
 #include "Vinduramme.h"
 #include "frmAbout.h"
@@ -18,6 +19,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -267,6 +269,9 @@ void StoppeKlokke::leggTilVindu(const QString& navn, QWidget* w)
         sub->adjustSize();
         sub->hide();
         connect(w, &QWidget::windowTitleChanged, sub, &QWidget::setWindowTitle);
+    } else {
+        // Dialogs are also shown by their own exec(), which passes no placing of ours.
+        w->installEventFilter(this);
     }
     // Windows created after a competition was read go to the positions it holds.
     if (posisjonerLastet_)
@@ -286,8 +291,28 @@ void StoppeKlokke::visVindu(QWidget* w)
     } else {
         w->show();
     }
+    holdSynlig(w);
     frame->raise();
     frame->activateWindow();
+}
+
+void StoppeKlokke::holdSynlig(QWidget* w)
+{
+    const QString navn = w == this ? objectName() : w->objectName();
+    const QPoint fra = vinduRamme(w)->pos();
+    const QPoint til = HoldSynlig(w);
+    if (til != fra && plassert_.contains(navn) && plassert_.value(navn) == fra)
+        plassert_.insert(navn, til);
+}
+
+bool StoppeKlokke::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::Show) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (w && w->isWindow() && vindu(w->objectName()) == w)
+            holdSynlig(w);
+    }
+    return QMainWindow::eventFilter(o, e);
 }
 
 void StoppeKlokke::plasserVindu(const QString& navn)
@@ -307,7 +332,10 @@ void StoppeKlokke::plasserVindu(const QString& navn)
             top = LesTall(k_.Vindusplass[p.plass][1]);
             left = LesTall(k_.Vindusplass[p.plass][2]);
         }
-        frame->move(twipsTilPiksler(left, this), twipsTilPiksler(top, this));
+        // The stored position stays in the competition; the window goes where it can be seen.
+        plassert_.insert(navn, PlasserSynlig(w, QPoint(twipsTilPiksler(left, this), twipsTilPiksler(top, this))));
+        if (w == this && layout())
+            layout()->activate(); // the MDI area's size for the windows placed after it
         return;
     }
 }
@@ -326,6 +354,9 @@ void StoppeKlokke::lagreVindusplasser()
         if (!w)
             continue;
         QWidget* frame = vinduRamme(w);
+        const auto placed = plassert_.constFind(QLatin1String(p.navn));
+        if (placed != plassert_.constEnd() && *placed == frame->pos())
+            continue;
         const QString left = Tallform(std::round(pikslerTilTwips(frame->x(), this)));
         const QString top = Tallform(std::round(pikslerTilTwips(frame->y(), this)));
         if (p.hodeCelle >= 0) {

@@ -82,6 +82,7 @@ Q_SIGNALS:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void byggMenyer();
@@ -90,11 +91,17 @@ private:
     void klokkeTikk();
     void visHjelp();
     void visOm();
+    // Moves a window in where it lies outside what can be seen.
+    void holdSynlig(QWidget* w);
 
     Competition& k_;
     Settings& s_;
     bool posisjonerLastet_ = false;
     QHash<QString, QPointer<QWidget>> vinduer_;
+    // Where the program last put each window's frame. A window still there was not moved by
+    // the user, so a save keeps its stored position as it was, even when that lies outside
+    // this screen and the window was shown moved in.
+    QHash<QString, QPoint> plassert_;
 
 public:
     QMdiArea* mdiArea;

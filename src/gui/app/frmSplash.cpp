@@ -1,5 +1,6 @@
 #include "frmSplash.h"
 
+#include "Skjermplass.h"
 #include "data/Messages.h"
 
 #include <QEvent>
@@ -38,7 +39,7 @@ frmSplash::frmSplash(QWidget* parent)
 
     adjustSize();
     if (QScreen* sc = screen())
-        move(sc->availableGeometry().center() - rect().center());
+        PlasserSynlig(this, sc->availableGeometry().center() - rect().center());
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
