@@ -5,6 +5,7 @@
 #include "Numbers.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
 
@@ -193,8 +194,20 @@ QByteArray KonkurranseTekst(Competition& k)
     return Cp1252::encode(out);
 }
 
-bool SkrivKonkurranse(const QString& path, Competition& k, QString* errorText)
+bool SkrivKonkurranse(const QString& path, Competition& k, QString* errorText, Skrivefeil* art)
 {
+    if (art)
+        *art = Skrivefeil::Ingen;
+    // Renaming the written file over a folder fails, and over a device or a pipe it would
+    // replace that with a file: such a target is refused before anything is written.
+    const QFileInfo mal(path);
+    if (path.isEmpty() || (mal.exists() && !mal.isFile())) {
+        if (errorText)
+            *errorText = mal.isDir() ? QStringLiteral("is a folder") : QStringLiteral("is not a regular file");
+        if (art)
+            *art = Skrivefeil::UgyldigMal;
+        return false;
+    }
     const QByteArray bytes = KonkurranseTekst(k);
     QSaveFile f(path);
     bool ok = f.open(QIODevice::WriteOnly);
@@ -206,6 +219,8 @@ bool SkrivKonkurranse(const QString& path, Competition& k, QString* errorText)
         if (errorText)
             *errorText = f.errorString();
         f.cancelWriting();
+        if (art)
+            *art = Skrivefeil::Skriving;
         return false;
     }
     k.Filnavn = path;

@@ -324,13 +324,15 @@ void StoppeKlokke::plasserVindu(const QString& navn)
         if (!w)
             return;
         QWidget* frame = vinduRamme(w);
+        // The header cells are applied first and the window-position table after them, so
+        // for the preview, which has both, its table entry is where it goes.
         double left = 0, top = 0;
-        if (p.hodeCelle >= 0) {
-            left = LesTall(k_.Deltaker[0][p.hodeCelle]);
-            top = LesTall(k_.Deltaker[0][p.hodeCelle + 1]);
-        } else {
+        if (p.plass >= 0) {
             top = LesTall(k_.Vindusplass[p.plass][1]);
             left = LesTall(k_.Vindusplass[p.plass][2]);
+        } else {
+            left = LesTall(k_.Deltaker[0][p.hodeCelle]);
+            top = LesTall(k_.Deltaker[0][p.hodeCelle + 1]);
         }
         // The stored position stays in the competition; the window goes where it can be seen.
         plassert_.insert(navn, PlasserSynlig(w, QPoint(twipsTilPiksler(left, this), twipsTilPiksler(top, this))));
@@ -455,8 +457,12 @@ bool StoppeKlokke::lagreTil(const QString& path)
                                tr("Noen tegn kan ikke lagres i konkurransefilen og blir lagret som '?'."),
                                QMessageBox::Warning);
     QString why;
-    if (!SkrivKonkurranse(path, k_, &why)) {
-        DialogService::message(this, Melding::Programnavn(), Melding::LagreFeilTekst(), QMessageBox::Critical);
+    Skrivefeil art = Skrivefeil::Ingen;
+    if (!SkrivKonkurranse(path, k_, &why, &art)) {
+        // A target that no file can be written to is a fault of the Save command itself, not
+        // of the writing.
+        const QString tekst = art == Skrivefeil::UgyldigMal ? QStringLiteral("Feil i MenyLagre") : Melding::LagreFeilTekst();
+        DialogService::message(this, Melding::Programnavn(), tekst, QMessageBox::Critical);
         return false;
     }
     oppdaterTittel();

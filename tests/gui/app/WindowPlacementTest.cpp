@@ -171,3 +171,27 @@ TEST_F(WindowPlacementProgram, StandaloneWindowsStayOnTheScreen)
 }
 
 }
+
+namespace {
+
+// The preview has two stored positions, the header cells and the first window-position
+// entry; the entry is applied last, so it is where the preview opens.
+TEST_F(WindowPlacementProgram, PreviewGoesToItsWindowPositionEntry)
+{
+    p->k->Deltaker[0][22] = twips(4); // left
+    p->k->Deltaker[0][23] = twips(20); // top
+    p->k->Vindusplass[1][1] = twips(70);  // top
+    p->k->Vindusplass[1][2] = twips(12); // left (the preview is nearly as wide as the area)
+    w->PlasserVinduer();
+    w->visUtskrift();
+    QApplication::processEvents();
+    auto* utskrift = w->vindu<Utskrift>();
+    ASSERT_TRUE(utskrift);
+    Q_EMIT utskrift->visForhandsvisning();
+    QApplication::processEvents();
+    auto* forh = w->vindu<utskriftslister>();
+    ASSERT_TRUE(forh);
+    EXPECT_EQ(forh->parentWidget()->pos(), QPoint(12, 70));
+}
+
+}
