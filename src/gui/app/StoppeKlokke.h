@@ -1,4 +1,6 @@
 #pragma once
+#include "reports/Resultatliste.h"
+
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
@@ -66,6 +68,13 @@ public:
     bool lagreTil(const QString& path);
 
     void retranslate();
+
+    // The print tab stops in use when the program starts: the first lists give defaults to
+    // this many stops of every layout.
+    static constexpr int StartAntallTabulatorer = 10;
+    // The list order, place flag and tab stop count of the last list built, shared by the
+    // print window and the HTML pages.
+    ListeTilstand listeTilstand;
 
 Q_SIGNALS:
     // The competition was replaced or refreshed (New, Open, Import names, activation).

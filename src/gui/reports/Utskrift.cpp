@@ -28,11 +28,12 @@ T* lag(QWidget* eier, const char* navn)
 }
 }
 
-Utskrift::Utskrift(Competition& k, Settings& s, utskriftslister* forhandsvisning, QWidget* parent)
+Utskrift::Utskrift(Competition& k, Settings& s, ListeTilstand& t, utskriftslister* forhandsvisning, QWidget* parent)
     : QWidget(parent)
     , k_(k)
     , s_(s)
     , forh_(forhandsvisning)
+    , t_(t)
 {
     setObjectName(QStringLiteral("Utskrift"));
 
@@ -219,6 +220,10 @@ void Utskrift::oppdater(QStringList& ukjente)
     StandardTabulatorer(k_, t_.AntallTabulatorer);
     optTid->setEnabled(!optStartListe->isChecked());
     const Liste liste = ByggListe(k_, t_, valg());
+    // A list with more columns than the count the defaults went by (the timing point list
+    // of a race with many points) would show its last columns piled up at the left edge
+    // until the next rebuild: its stops get their defaults now.
+StandardTabulatorer(k_, liste.antallTabulatorer);
     s_.Utskriftsstorrelse = liste.skriftstorrelse;
     samle(liste.ukjenteKlasser);
     forh_->visListe(liste);

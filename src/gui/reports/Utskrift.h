@@ -16,7 +16,8 @@ class utskriftslister;
 class Utskrift : public QWidget {
     Q_OBJECT
 public:
-    Utskrift(Competition& k, Settings& s, utskriftslister* forhandsvisning, QWidget* parent = nullptr);
+    // t is the program's list state, which the HTML pages share.
+    Utskrift(Competition& k, Settings& s, ListeTilstand& t, utskriftslister* forhandsvisning, QWidget* parent = nullptr);
 
     // Rebuilds the list and the preview.
     void Oppdater();
@@ -75,7 +76,7 @@ private:
     Competition& k_;
     Settings& s_;
     utskriftslister* forh_;
-    ListeTilstand t_;
+    ListeTilstand& t_;
     bool forsteKjoringFerdig_ = false;
     bool oppdateringVenter_ = false;
     QStringList sistMeldt_;

@@ -573,23 +573,25 @@ TEST_F(UtskriftTest, PreviewLayoutAtEverySize)
     }
 }
 
-// Stops beyond the count in force when a rebuild starts get their defaults one rebuild later:
-// the first timing point list with five points shows its last marks at 0.
-TEST_F(UtskriftTest, NewStopsGetTheirDefaultOneRebuildLater)
+// The program starts with ten stops in use, and a list with more columns gives its own stops
+// their defaults: the first timing point list of a race with intermediate points places
+// every column at once, with five points and with the most the setup allows.
+TEST_F(UtskriftTest, FirstTimingPointListHasEveryStopSet)
 {
-    Oppsett o;
-    o.k->AntallPoster = 5;
-    for (int p = 1; p <= 5; ++p)
-        o.k->Postnavn[size_t(p)] = QStringLiteral("P%1").arg(p);
-    klikk(o.w->optMellomtider);
-    ASSERT_EQ(o.f->oppsett(), 5);
-    EXPECT_EQ(o.f->antallTabulatorer(), 8);
-    EXPECT_EQ(o.k->Tabulator[4][5], 4000.0f);
-    EXPECT_EQ(o.k->Tabulator[5][5], 0.0f);
-    EXPECT_EQ(o.k->Tabulator[8][5], 0.0f);
-    klikk(o.w->optMellomtider);
-    for (int s = 5; s <= 8; ++s)
-        EXPECT_EQ(o.k->Tabulator[size_t(s)][5], float(s * 1000)) << s;
+    for (const int poster : {5, 10}) {
+        Oppsett o;
+        // The first opening gave stops 1..10 of every layout their defaults.
+        for (int L = 1; L <= 16; ++L)
+            EXPECT_EQ(o.k->Tabulator[10][size_t(L)], 10000.0f) << L;
+        o.k->AntallPoster = poster;
+        for (int p = 1; p <= poster; ++p)
+            o.k->Postnavn[size_t(p)] = QStringLiteral("P%1").arg(p);
+        klikk(o.w->optMellomtider);
+        ASSERT_EQ(o.f->oppsett(), 5);
+        ASSERT_EQ(o.f->antallTabulatorer(), 3 + poster);
+        for (int s = 1; s <= 3 + poster; ++s)
+            EXPECT_GE(o.k->Tabulator[size_t(s)][5], float(s * 1000)) << poster << " points, stop " << s;
+    }
 }
 
 // The choices work from the keyboard: arrow keys move between the option buttons of a frame
