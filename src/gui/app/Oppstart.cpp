@@ -22,6 +22,8 @@ Program::~Program() = default;
 
 std::unique_ptr<Program> StartProgram(const QString& initfil, bool splash, bool vis)
 {
+    // Every window takes the program's own icon instead of the toolkit's.
+    QApplication::setWindowIcon(QIcon(ProgramIkon));
     QPointer<frmSplash> splashWindow;
     if (splash) {
         splashWindow = new frmSplash;

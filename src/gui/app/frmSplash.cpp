@@ -3,7 +3,9 @@
 #include "Skjermplass.h"
 #include "data/Messages.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QScreen>
@@ -49,12 +51,20 @@ frmSplash::frmSplash(QWidget* parent)
         close();
     });
     Timer1->start();
+    // The window manager does not give a splash window the keyboard, so Esc typed while it
+    // shows reaches the main window: watch the whole program for it.
+    qApp->installEventFilter(this);
 }
 
 void frmSplash::keyPressEvent(QKeyEvent*) { close(); }
 
 bool frmSplash::eventFilter(QObject* o, QEvent* e)
 {
+    if (e->type() == QEvent::KeyPress && o != this && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape
+        && isVisible()) {
+        close();
+        return true;
+    }
     if (o == Frame1 && e->type() == QEvent::MouseButtonPress) {
         close();
         return true;
