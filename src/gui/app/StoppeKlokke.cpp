@@ -8,6 +8,7 @@
 #include "frmSvarboks.h"
 #include "data/Competition.h"
 #include "data/CompetitionFile.h"
+#include "data/Filfeil.h"
 #include "data/Language.h"
 #include "data/Messages.h"
 #include "data/Numbers.h"
@@ -28,6 +29,12 @@
 #include <QVBoxLayout>
 
 namespace {
+// A fault message with the file and the reason on a second line.
+QString medGrunn(const QString& tekst, const QString& sti, const QString& grunn)
+{
+    return grunn.isEmpty() ? tekst : tekst + QLatin1Char('\n') + Filfeil::Linje(sti, grunn);
+}
+
 const QString kWebAddress = QStringLiteral("rennteller.example.org");
 const QString kMailAddress = QStringLiteral("support@rennteller.example.org");
 
@@ -412,7 +419,8 @@ bool StoppeKlokke::lesKonkurranse(const QString& path)
         return false;
     }
     if (res.feil == Lesefeil::Lesefeil) {
-        DialogService::message(this, Melding::Programnavn(), Melding::DetOppstoEnFeil(), QMessageBox::Critical);
+        DialogService::message(this, Melding::Programnavn(), medGrunn(Melding::DetOppstoEnFeil(), path, res.detalj),
+                               QMessageBox::Critical);
         return false;
     }
     PlasserVinduer();
@@ -440,7 +448,7 @@ bool StoppeKlokke::mnuImport_Click()
         return false;
     const LesResultat res = ImporterNavn(path, k_);
     if (!res.ok()) {
-        VisSporsmal(Melding::FeilFil(), 1, 1);
+        VisSporsmal(medGrunn(Melding::FeilFil(), path, res.detalj), 1, 1);
         return false;
     }
     PlasserVinduer();
@@ -463,7 +471,7 @@ bool StoppeKlokke::lagreTil(const QString& path)
         // A target that no file can be written to is a fault of the Save command itself, not
         // of the writing.
         const QString tekst = art == Skrivefeil::UgyldigMal ? QStringLiteral("Feil i MenyLagre") : Melding::LagreFeilTekst();
-        DialogService::message(this, Melding::Programnavn(), tekst, QMessageBox::Critical);
+        DialogService::message(this, Melding::Programnavn(), medGrunn(tekst, path, why), QMessageBox::Critical);
         return false;
     }
     oppdaterTittel();
