@@ -112,7 +112,7 @@ StoppeKlokke::StoppeKlokke(Competition& k, Settings& s, QWidget* parent)
     connect(Timer2, &QTimer::timeout, this, &StoppeKlokke::klokkeTikk);
     Timer2->start();
 
-listeTilstand.AntallTabulatorer = StartAntallTabulatorer;
+    listeTilstand.AntallTabulatorer = StartAntallTabulatorer;
     resize(1000, 680);
     oppdaterTittel();
     OppdaterForm();

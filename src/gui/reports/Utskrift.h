@@ -1,5 +1,6 @@
 #pragma once
 #include "reports/Resultatliste.h"
+#include "reports/Tabulatorer.h"
 
 #include <QWidget>
 
@@ -72,6 +73,7 @@ private:
     void cheKlasserForst_Click();
     void lukk();
     ListeValg valg() const;
+    Tekstbredde bredde() const;
 
     Competition& k_;
     Settings& s_;
@@ -80,4 +82,5 @@ private:
     bool forsteKjoringFerdig_ = false;
     bool oppdateringVenter_ = false;
     QStringList sistMeldt_;
+    Liste sisteListe_; // what the stops are fitted to after a reset
 };

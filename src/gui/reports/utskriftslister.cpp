@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
@@ -302,8 +304,25 @@ void utskriftslister::NyTab()
 void utskriftslister::comResetTab_Click()
 {
     ResettTabulatorer(k_, oppsett_, antallTabulatorer_);
+    if (tilpass_)
+        tilpass_();
     SkrivTab();
     NyTab();
+}
+
+double utskriftslister::tekstbredde(const QString& tekst, bool fet, int storrelse) const
+{
+    // Measured at 1440 dots per inch, so one unit is one twip whatever the screen.
+    static const QImage twipsflate = [] {
+        QImage i(1, 1, QImage::Format_Mono);
+        i.setDotsPerMeterX(qRound(1440 / 0.0254));
+        i.setDotsPerMeterY(qRound(1440 / 0.0254));
+        return i;
+    }();
+    QFont f(s_.Utskriftsfont);
+    f.setPointSize(std::max(1, storrelse));
+    f.setBold(fet);
+    return QFontMetricsF(f, &twipsflate).horizontalAdvance(tekst);
 }
 
 std::unique_ptr<QTextDocument> utskriftslister::utskriftsdokument(bool kunMarkering) const
