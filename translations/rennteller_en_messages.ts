@@ -315,4 +315,71 @@ Rennteller</translation>
         <translation>Place</translation>
     </message>
 </context>
+<context>
+    <name>Filfeil</name>
+    <message>
+        <source>filen finnes ikke</source>
+        <translation>the file does not exist</translation>
+    </message>
+    <message>
+        <source>mappen finnes ikke</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>dette er en mappe, ikke en fil</source>
+        <translation>this is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>dette er ikke en vanlig fil</source>
+        <translation>this is not a regular file</translation>
+    </message>
+    <message>
+        <source>ingen tilgang</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>disken er full</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>disken er skrivebeskyttet</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>filen slutter etter linje %1</source>
+        <translation>the file ends after line %1</translation>
+    </message>
+    <message>
+        <source>filen er tom</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>skrivingen mislyktes</source>
+        <translation>writing failed</translation>
+    </message>
+    <message>
+        <source>ukjent feil</source>
+        <translation>unknown error</translation>
+    </message>
+    <message>
+        <source>linje %1: %2 %3 er utenfor %4..%5</source>
+        <translation>line %1: %2 %3 is outside %4..%5</translation>
+    </message>
+    <message>
+        <source>antall deltakere</source>
+        <translation>participant count</translation>
+    </message>
+    <message>
+        <source>antall poster</source>
+        <translation>timing point count</translation>
+    </message>
+    <message>
+        <source>antall klasser</source>
+        <translation>class count</translation>
+    </message>
+    <message>
+        <source>første linje er ikke &quot;%1&quot;</source>
+        <translation>the first line is not &quot;%1&quot;</translation>
+    </message>
+</context>
 </TS>

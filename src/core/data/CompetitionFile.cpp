@@ -2,12 +2,17 @@
 
 #include "Competition.h"
 #include "Cp1252.h"
+#include "Filfeil.h"
 #include "Numbers.h"
 
 #include <QFile>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
 
+#include <cerrno>
 #include <optional>
 
 namespace {
@@ -19,6 +24,8 @@ class LineReader {
 public:
     explicit LineReader(const QString& text)
     {
+        if (text.isEmpty())
+            return;
         lines_ = text.split(QLatin1Char('\n'));
         for (QString& l : lines_)
             if (l.endsWith(QLatin1Char('\r')))
@@ -34,6 +41,9 @@ public:
         out = lines_[pos_++];
         return true;
     }
+    qsizetype antall() const { return lines_.size(); }
+    // The number of the line read last (1 = the first line).
+    qsizetype linje() const { return pos_; }
     bool skip(qsizetype count)
     {
         if (pos_ + count > lines_.size())
@@ -52,16 +62,39 @@ struct Fault {
     QString detalj;
 };
 
+QString tr(const char* tekst) { return QCoreApplication::translate("Filfeil", tekst); }
+
+// A count outside the table's limits, with the line it stands on.
+QString tallUtenfor(const char* hva, qsizetype linje, int verdi, int fra, int til)
+{
+    return tr("linje %1: %2 %3 er utenfor %4..%5").arg(linje).arg(tr(hva)).arg(verdi).arg(fra).arg(til);
+}
+
 std::optional<QString> readText(const QString& path, QString* detalj)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        *detalj = f.errorString();
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        *detalj = Filfeil::FinnesIkke();
         return std::nullopt;
     }
+    if (info.isDir()) {
+        *detalj = Filfeil::ErMappe();
+        return std::nullopt;
+    }
+    if (!info.isFile()) {
+        *detalj = Filfeil::IkkeVanligFil();
+        return std::nullopt;
+    }
+    QFile f(path);
+    errno = 0;
+    if (!f.open(QIODevice::ReadOnly)) {
+        *detalj = Filfeil::Grunn(errno, f);
+        return std::nullopt;
+    }
+    errno = 0;
     const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError) {
-        *detalj = f.errorString();
+        *detalj = Filfeil::Grunn(errno, f);
         return std::nullopt;
     }
     return Cp1252::decode(bytes);
@@ -69,7 +102,7 @@ std::optional<QString> readText(const QString& path, QString* detalj)
 
 #define NEXT_LINE(var)                                                        \
     if (!in.next(var))                                                        \
-        return Fault{Lesefeil::Lesefeil, QStringLiteral("the file ends early")};
+        return Fault{Lesefeil::Lesefeil, Filfeil::SlutterEtterLinje(in.antall())};
 
 // Reads items 2..17 (format 2.0) or 2..13 (format 1.0) into k.
 std::optional<Fault> readBody(LineReader& in, Competition& k, bool v1)
@@ -85,9 +118,9 @@ std::optional<Fault> readBody(LineReader& in, Competition& k, bool v1)
     NEXT_LINE(line);
     const int p = LesHeltall(line);
     if (n < 1 || n > MaksDeltakere)
-        return Fault{Lesefeil::Lesefeil, QStringLiteral("participant count %1 outside 1..%2").arg(n).arg(MaksDeltakere)};
+        return Fault{Lesefeil::Lesefeil, tallUtenfor(QT_TRANSLATE_NOOP("Filfeil", "antall deltakere"), 4, n, 1, MaksDeltakere)};
     if (p < 1 || p > MaksPoster)
-        return Fault{Lesefeil::Lesefeil, QStringLiteral("timing point count %1 outside 1..%2").arg(p).arg(MaksPoster)};
+        return Fault{Lesefeil::Lesefeil, tallUtenfor(QT_TRANSLATE_NOOP("Filfeil", "antall poster"), 6, p, 1, MaksPoster)};
     k.AntallDeltakere = n;
     // The row shown in the setup window; a value outside the rows would point nowhere.
     k.AktivDeltaker = qBound(1, aktiv, n);
@@ -116,7 +149,8 @@ std::optional<Fault> readBody(LineReader& in, Competition& k, bool v1)
         NEXT_LINE(line);
         const int antallKlasser = LesHeltall(line);
         if (antallKlasser < 0 || antallKlasser > MaksKlasser)
-            return Fault{Lesefeil::Lesefeil, QStringLiteral("class count %1 outside 0..%2").arg(antallKlasser).arg(MaksKlasser)};
+            return Fault{Lesefeil::Lesefeil,
+                         tallUtenfor(QT_TRANSLATE_NOOP("Filfeil", "antall klasser"), in.linje(), antallKlasser, 0, MaksKlasser)};
         k.AntallKlasser = antallKlasser;
         NEXT_LINE(line);
         k.AktivKlasse = qBound(0, LesHeltall(line), antallKlasser);
@@ -193,10 +227,23 @@ QByteArray KonkurranseTekst(Competition& k)
     return Cp1252::encode(out);
 }
 
-bool SkrivKonkurranse(const QString& path, Competition& k, QString* errorText)
+bool SkrivKonkurranse(const QString& path, Competition& k, QString* errorText, Skrivefeil* art)
 {
+    if (art)
+        *art = Skrivefeil::Ingen;
+    // Renaming the written file over a folder fails, and over a device or a pipe it would
+    // replace that with a file: such a target is refused before anything is written.
+    const QFileInfo mal(path);
+    if (path.isEmpty() || (mal.exists() && !mal.isFile())) {
+        if (errorText)
+            *errorText = mal.isDir() ? Filfeil::ErMappe() : Filfeil::IkkeVanligFil();
+        if (art)
+            *art = Skrivefeil::UgyldigMal;
+        return false;
+    }
     const QByteArray bytes = KonkurranseTekst(k);
     QSaveFile f(path);
+    errno = 0;
     bool ok = f.open(QIODevice::WriteOnly);
     if (ok)
         ok = f.write(bytes) == bytes.size();
@@ -204,8 +251,10 @@ bool SkrivKonkurranse(const QString& path, Competition& k, QString* errorText)
         ok = f.commit();
     if (!ok) {
         if (errorText)
-            *errorText = f.errorString();
+            *errorText = mal.absoluteDir().exists() ? Filfeil::Grunn(errno, f) : Filfeil::MappeFinnesIkke();
         f.cancelWriting();
+        if (art)
+            *art = Skrivefeil::Skriving;
         return false;
     }
     k.Filnavn = path;
@@ -225,7 +274,7 @@ LesResultat LesKonkurranse(const QString& path, Competition& k)
     QString first;
     if (!in.next(first) || (first != FilHodeV2 && first != FilHodeV1)) {
         res.feil = Lesefeil::FeilFil;
-        res.detalj = QStringLiteral("the first line is not a competition file header");
+        res.detalj = in.antall() == 0 ? Filfeil::TomFil() : tr("første linje er ikke \"%1\"").arg(FilHodeV2);
         return res;
     }
     const bool v1 = first == FilHodeV1;
@@ -254,7 +303,7 @@ LesResultat ImporterNavn(const QString& path, Competition& k)
     QString first;
     if (!in.next(first) || !first.startsWith(FilHodeV2.left(15))) {
         res.feil = Lesefeil::FeilFil;
-        res.detalj = QStringLiteral("the first line is not a competition file header");
+        res.detalj = in.antall() == 0 ? Filfeil::TomFil() : tr("første linje er ikke \"%1\"").arg(FilHodeV2);
         return res;
     }
     const bool v1 = first == FilHodeV1;
@@ -266,14 +315,14 @@ LesResultat ImporterNavn(const QString& path, Competition& k)
     };
     QString line;
     if (!in.skip(2) || !in.next(line))
-        return fail(QStringLiteral("the file ends early"));
+        return fail(Filfeil::SlutterEtterLinje(in.antall()));
     const int m = LesHeltall(line);
     if (m < 0 || m > MaksDeltakere)
-        return fail(QStringLiteral("participant count %1 outside 0..%2").arg(m).arg(MaksDeltakere));
+        return fail(tallUtenfor(QT_TRANSLATE_NOOP("Filfeil", "antall deltakere"), 4, m, 0, MaksDeltakere));
     const int old = k.AntallDeltakere;
     const int n = qMin(old + m, MaksDeltakere);
     if (!in.skip(2 + cells))
-        return fail(QStringLiteral("the file ends early"));
+        return fail(Filfeil::SlutterEtterLinje(in.antall()));
     Competition fresh = k;
     for (int i = old + 1; i <= n; ++i) {
         Competition::Rad& row = fresh.Deltaker[i];
@@ -281,14 +330,14 @@ LesResultat ImporterNavn(const QString& path, Competition& k)
             cell.clear();
         for (int c = 0; c <= Kol::Andre; ++c)
             if (!in.next(row[c]))
-                return fail(QStringLiteral("the file ends early"));
+                return fail(Filfeil::SlutterEtterLinje(in.antall()));
         if (v1) {
             if (!in.skip(27 - 11))
-                return fail(QStringLiteral("the file ends early"));
+                return fail(Filfeil::SlutterEtterLinje(in.antall()));
         } else {
             for (int c = 11; c < AntallKolonner; ++c) {
                 if (!in.next(line))
-                    return fail(QStringLiteral("the file ends early"));
+                    return fail(Filfeil::SlutterEtterLinje(in.antall()));
                 if (c == Kol::Klasse)
                     row[Kol::Klasse] = line;
             }

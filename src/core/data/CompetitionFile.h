@@ -17,11 +17,16 @@ struct LesResultat {
     bool ok() const { return feil == Lesefeil::Ingen; }
 };
 
+// Why a write did not take place: the target cannot be a competition file at all (it exists
+// and is a folder or another kind of non-regular file; nothing was written), or writing the
+// file failed (no access, no such folder, disk full).
+enum class Skrivefeil { Ingen, UgyldigMal, Skriving };
+
 // Writes the competition in format 2.0 through a temporary file that replaces the old one
 // only when everything was written. On success the competition's file name becomes path and
 // its saved fingerprint is taken; on failure both stay as they were and errorText says why.
 // Empty window-position entries are written (and kept in memory) as a single blank.
-bool SkrivKonkurranse(const QString& path, Competition& k, QString* errorText = nullptr);
+bool SkrivKonkurranse(const QString& path, Competition& k, QString* errorText = nullptr, Skrivefeil* art = nullptr);
 
 // The bytes SkrivKonkurranse writes.
 QByteArray KonkurranseTekst(Competition& k);

@@ -2,6 +2,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <vector>
 
 struct Competition;
@@ -36,6 +37,9 @@ struct ListeTilstand {
     // defaults of a rebuild look at the count left by the one before.
     int Listeoppsett = 1;
     int AntallTabulatorer = 0;
+    // The position each tab stop (stop, layout) was last moved to so that a column's text
+    // fits; 0 for none. A stop still there was placed by the program, not by the operator.
+    std::array<std::array<float, 17>, 16> Tilpasset{};
 };
 
 // One formatting run of the list text: characters [start, start + lengde) of the text

@@ -1,5 +1,6 @@
 #include "Oppstart.h"
 
+#include "Skjermplass.h"
 #include "StoppeKlokke.h"
 #include "Widgetkart.h"
 #include "frmSplash.h"
@@ -22,6 +23,8 @@ Program::~Program() = default;
 
 std::unique_ptr<Program> StartProgram(const QString& initfil, bool splash, bool vis)
 {
+    // Every window takes the program's own icon instead of the toolkit's.
+    QApplication::setWindowIcon(QIcon(ProgramIkon));
     QPointer<frmSplash> splashWindow;
     if (splash) {
         splashWindow = new frmSplash;
@@ -43,8 +46,10 @@ std::unique_ptr<Program> StartProgram(const QString& initfil, bool splash, bool 
     StandardKonkurranse(*p->k);
     p->hovedvindu->retranslate();
     p->hovedvindu->OppdaterForm();
-    if (vis)
+    if (vis) {
         p->hovedvindu->show();
+        HoldSynlig(p->hovedvindu.get());
+    }
     if (splashWindow)
         splashWindow->raise();
     return p;

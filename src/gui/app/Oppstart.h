@@ -17,6 +17,9 @@ struct Program {
     QString initfil;
 };
 
+// The program's icon, compiled into the program.
+inline const QString ProgramIkon = QStringLiteral(":/ikoner/rennteller.svg");
+
 // Start-up in order: splash window, the main window's load step, the settings file, the
 // language, then the main window is shown (unless vis is false, for tests).
 std::unique_ptr<Program> StartProgram(const QString& initfil, bool splash, bool vis = true);

@@ -1,12 +1,14 @@
 #include "StoppeKlokke.h"
 
 #include "DialogService.h"
+#include "Skjermplass.h"
 #include "Twips.h"
 #include "Vinduramme.h"
 #include "frmAbout.h"
 #include "frmSvarboks.h"
 #include "data/Competition.h"
 #include "data/CompetitionFile.h"
+#include "data/Filfeil.h"
 #include "data/Language.h"
 #include "data/Messages.h"
 #include "data/Numbers.h"
@@ -18,6 +20,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -26,6 +29,12 @@
 #include <QVBoxLayout>
 
 namespace {
+// A fault message with the file and the reason on a second line.
+QString medGrunn(const QString& tekst, const QString& sti, const QString& grunn)
+{
+    return grunn.isEmpty() ? tekst : tekst + QLatin1Char('\n') + Filfeil::Linje(sti, grunn);
+}
+
 const QString kWebAddress = QStringLiteral("rennteller.example.org");
 const QString kMailAddress = QStringLiteral("support@rennteller.example.org");
 
@@ -104,6 +113,7 @@ StoppeKlokke::StoppeKlokke(Competition& k, Settings& s, QWidget* parent)
     connect(Timer2, &QTimer::timeout, this, &StoppeKlokke::klokkeTikk);
     Timer2->start();
 
+    listeTilstand.AntallTabulatorer = StartAntallTabulatorer;
     resize(1000, 680);
     oppdaterTittel();
     OppdaterForm();
@@ -268,6 +278,9 @@ void StoppeKlokke::leggTilVindu(const QString& navn, QWidget* w)
         sub->adjustSize();
         sub->hide();
         connect(w, &QWidget::windowTitleChanged, sub, &QWidget::setWindowTitle);
+    } else {
+        // Dialogs are also shown by their own exec(), which passes no placing of ours.
+        w->installEventFilter(this);
     }
     // Windows created after a competition was read go to the positions it holds.
     if (posisjonerLastet_)
@@ -287,8 +300,28 @@ void StoppeKlokke::visVindu(QWidget* w)
     } else {
         w->show();
     }
+    holdSynlig(w);
     frame->raise();
     frame->activateWindow();
+}
+
+void StoppeKlokke::holdSynlig(QWidget* w)
+{
+    const QString navn = w == this ? objectName() : w->objectName();
+    const QPoint fra = vinduRamme(w)->pos();
+    const QPoint til = HoldSynlig(w);
+    if (til != fra && plassert_.contains(navn) && plassert_.value(navn) == fra)
+        plassert_.insert(navn, til);
+}
+
+bool StoppeKlokke::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::Show) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (w && w->isWindow() && vindu(w->objectName()) == w)
+            holdSynlig(w);
+    }
+    return QMainWindow::eventFilter(o, e);
 }
 
 void StoppeKlokke::plasserVindu(const QString& navn)
@@ -300,15 +333,20 @@ void StoppeKlokke::plasserVindu(const QString& navn)
         if (!w)
             return;
         QWidget* frame = vinduRamme(w);
+        // The header cells are applied first and the window-position table after them, so
+        // for the preview, which has both, its table entry is where it goes.
         double left = 0, top = 0;
-        if (p.hodeCelle >= 0) {
-            left = LesTall(k_.Deltaker[0][p.hodeCelle]);
-            top = LesTall(k_.Deltaker[0][p.hodeCelle + 1]);
-        } else {
+        if (p.plass >= 0) {
             top = LesTall(k_.Vindusplass[p.plass][1]);
             left = LesTall(k_.Vindusplass[p.plass][2]);
+        } else {
+            left = LesTall(k_.Deltaker[0][p.hodeCelle]);
+            top = LesTall(k_.Deltaker[0][p.hodeCelle + 1]);
         }
-        frame->move(twipsTilPiksler(left, this), twipsTilPiksler(top, this));
+        // The stored position stays in the competition; the window goes where it can be seen.
+        plassert_.insert(navn, PlasserSynlig(w, QPoint(twipsTilPiksler(left, this), twipsTilPiksler(top, this))));
+        if (w == this && layout())
+            layout()->activate(); // the MDI area's size for the windows placed after it
         return;
     }
 }
@@ -327,6 +365,9 @@ void StoppeKlokke::lagreVindusplasser()
         if (!w)
             continue;
         QWidget* frame = vinduRamme(w);
+        const auto placed = plassert_.constFind(QLatin1String(p.navn));
+        if (placed != plassert_.constEnd() && *placed == frame->pos())
+            continue;
         const QString left = Tallform(std::round(pikslerTilTwips(frame->x(), this)));
         const QString top = Tallform(std::round(pikslerTilTwips(frame->y(), this)));
         if (p.hodeCelle >= 0) {
@@ -379,7 +420,8 @@ bool StoppeKlokke::lesKonkurranse(const QString& path)
         return false;
     }
     if (res.feil == Lesefeil::Lesefeil) {
-        DialogService::message(this, Melding::Programnavn(), Melding::DetOppstoEnFeil(), QMessageBox::Critical);
+        DialogService::message(this, Melding::Programnavn(), medGrunn(Melding::DetOppstoEnFeil(), path, res.detalj),
+                               QMessageBox::Critical);
         return false;
     }
     PlasserVinduer();
@@ -407,7 +449,7 @@ bool StoppeKlokke::mnuImport_Click()
         return false;
     const LesResultat res = ImporterNavn(path, k_);
     if (!res.ok()) {
-        VisSporsmal(Melding::FeilFil(), 1, 1);
+        VisSporsmal(medGrunn(Melding::FeilFil(), path, res.detalj), 1, 1);
         return false;
     }
     PlasserVinduer();
@@ -425,8 +467,12 @@ bool StoppeKlokke::lagreTil(const QString& path)
                                tr("Noen tegn kan ikke lagres i konkurransefilen og blir lagret som '?'."),
                                QMessageBox::Warning);
     QString why;
-    if (!SkrivKonkurranse(path, k_, &why)) {
-        DialogService::message(this, Melding::Programnavn(), Melding::LagreFeilTekst(), QMessageBox::Critical);
+    Skrivefeil art = Skrivefeil::Ingen;
+    if (!SkrivKonkurranse(path, k_, &why, &art)) {
+        // A target that no file can be written to is a fault of the Save command itself, not
+        // of the writing.
+        const QString tekst = art == Skrivefeil::UgyldigMal ? QStringLiteral("Feil i MenyLagre") : Melding::LagreFeilTekst();
+        DialogService::message(this, Melding::Programnavn(), medGrunn(tekst, path, why), QMessageBox::Critical);
         return false;
     }
     oppdaterTittel();

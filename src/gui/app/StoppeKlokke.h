@@ -1,4 +1,6 @@
 #pragma once
+#include "reports/Resultatliste.h"
+
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
@@ -75,6 +77,13 @@ public:
 
     void retranslate();
 
+    // The print tab stops in use when the program starts: the first lists give defaults to
+    // this many stops of every layout.
+    static constexpr int StartAntallTabulatorer = 10;
+    // The list order, place flag and tab stop count of the last list built, shared by the
+    // print window and the HTML pages.
+    ListeTilstand listeTilstand;
+
 Q_SIGNALS:
     // The competition was replaced or refreshed (New, Open, Import names, activation).
     void oppdatert();
@@ -90,6 +99,7 @@ Q_SIGNALS:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void byggMenyer();
@@ -99,12 +109,18 @@ private:
     void kobleKlokker();
     void visHjelp();
     void visOm();
+    // Moves a window in where it lies outside what can be seen.
+    void holdSynlig(QWidget* w);
 
     Competition& k_;
     Settings& s_;
     bool posisjonerLastet_ = false;
     QHash<QString, QPointer<QWidget>> vinduer_;
     QString initfil_;
+    // Where the program last put each window's frame. A window still there was not moved by
+    // the user, so a save keeps its stored position as it was, even when that lies outside
+    // this screen and the window was shown moved in.
+    QHash<QString, QPoint> plassert_;
 
 public:
     QMdiArea* mdiArea;

@@ -15,7 +15,7 @@ void StoppeKlokke::visUtskrift()
         // created as children so that they become windows inside the main window.
         auto* forh = new utskriftslister(k_, s_, mdiArea);
         leggTilVindu(QStringLiteral("utskriftslister"), forh);
-        w = new Utskrift(k_, s_, forh, mdiArea);
+        w = new Utskrift(k_, s_, listeTilstand, forh, mdiArea);
         leggTilVindu(QStringLiteral("Utskrift"), w);
         connect(w, &Utskrift::visForhandsvisning, this, [this, forh, w, forst = true]() mutable {
             // Without stored positions both open in the same corner, the preview hiding the

@@ -1,8 +1,11 @@
 #include "frmSplash.h"
 
+#include "Skjermplass.h"
 #include "data/Messages.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QScreen>
@@ -38,7 +41,7 @@ frmSplash::frmSplash(QWidget* parent)
 
     adjustSize();
     if (QScreen* sc = screen())
-        move(sc->availableGeometry().center() - rect().center());
+        PlasserSynlig(this, sc->availableGeometry().center() - rect().center());
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -48,12 +51,20 @@ frmSplash::frmSplash(QWidget* parent)
         close();
     });
     Timer1->start();
+    // The window manager does not give a splash window the keyboard, so Esc typed while it
+    // shows reaches the main window: watch the whole program for it.
+    qApp->installEventFilter(this);
 }
 
 void frmSplash::keyPressEvent(QKeyEvent*) { close(); }
 
 bool frmSplash::eventFilter(QObject* o, QEvent* e)
 {
+    if (e->type() == QEvent::KeyPress && o != this && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape
+        && isVisible()) {
+        close();
+        return true;
+    }
     if (o == Frame1 && e->type() == QEvent::MouseButtonPress) {
         close();
         return true;

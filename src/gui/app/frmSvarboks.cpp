@@ -1,6 +1,7 @@
 #include "frmSvarboks.h"
 
 #include "DialogService.h"
+#include "Skjermplass.h"
 #include "data/Messages.h"
 
 #include <QApplication>
@@ -73,6 +74,13 @@ void frmSvarboks::changeEvent(QEvent* e)
     if (e->type() == QEvent::LanguageChange)
         retranslate();
     QDialog::changeEvent(e);
+}
+
+void frmSvarboks::showEvent(QShowEvent* e)
+{
+    // Centred over a window that lies near a screen edge, the box could hang outside it.
+    QDialog::showEvent(e);
+    HoldSynlig(this);
 }
 
 bool frmSvarboks::vis(const QString& text, int mode, int icon)

@@ -28,11 +28,12 @@ T* lag(QWidget* eier, const char* navn)
 }
 }
 
-Utskrift::Utskrift(Competition& k, Settings& s, utskriftslister* forhandsvisning, QWidget* parent)
+Utskrift::Utskrift(Competition& k, Settings& s, ListeTilstand& t, utskriftslister* forhandsvisning, QWidget* parent)
     : QWidget(parent)
     , k_(k)
     , s_(s)
     , forh_(forhandsvisning)
+    , t_(t)
 {
     setObjectName(QStringLiteral("Utskrift"));
 
@@ -91,7 +92,13 @@ Utskrift::Utskrift(Competition& k, Settings& s, utskriftslister* forhandsvisning
     connect(comTidsvisning, &QPushButton::clicked, this, &Utskrift::visTidsvisning);
     connect(comLukk, &QPushButton::clicked, this, &Utskrift::lukk);
 
+    forh_->settTilpasning([this] { TilpassTabulatorer(k_, t_, sisteListe_, bredde()); });
     retranslate();
+}
+
+Tekstbredde Utskrift::bredde() const
+{
+    return [f = forh_](const QString& tekst, bool fet, int storrelse) { return f->tekstbredde(tekst, fet, storrelse); };
 }
 
 void Utskrift::retranslate()
@@ -219,6 +226,13 @@ void Utskrift::oppdater(QStringList& ukjente)
     StandardTabulatorer(k_, t_.AntallTabulatorer);
     optTid->setEnabled(!optStartListe->isChecked());
     const Liste liste = ByggListe(k_, t_, valg());
+    // A list with more columns than the count the defaults went by (the timing point list
+    // of a race with many points) would show its last columns piled up at the left edge
+    // until the next rebuild: its stops get their defaults now.
+    StandardTabulatorer(k_, liste.antallTabulatorer);
+    // Stops the program placed move apart where a column's text would run into the next.
+    TilpassTabulatorer(k_, t_, liste, bredde());
+    sisteListe_ = liste;
     s_.Utskriftsstorrelse = liste.skriftstorrelse;
     samle(liste.ukjenteKlasser);
     forh_->visListe(liste);

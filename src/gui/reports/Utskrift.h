@@ -1,5 +1,6 @@
 #pragma once
 #include "reports/Resultatliste.h"
+#include "reports/Tabulatorer.h"
 
 #include <QWidget>
 
@@ -16,7 +17,8 @@ class utskriftslister;
 class Utskrift : public QWidget {
     Q_OBJECT
 public:
-    Utskrift(Competition& k, Settings& s, utskriftslister* forhandsvisning, QWidget* parent = nullptr);
+    // t is the program's list state, which the HTML pages share.
+    Utskrift(Competition& k, Settings& s, ListeTilstand& t, utskriftslister* forhandsvisning, QWidget* parent = nullptr);
 
     // Rebuilds the list and the preview.
     void Oppdater();
@@ -71,12 +73,14 @@ private:
     void cheKlasserForst_Click();
     void lukk();
     ListeValg valg() const;
+    Tekstbredde bredde() const;
 
     Competition& k_;
     Settings& s_;
     utskriftslister* forh_;
-    ListeTilstand t_;
+    ListeTilstand& t_;
     bool forsteKjoringFerdig_ = false;
     bool oppdateringVenter_ = false;
     QStringList sistMeldt_;
+    Liste sisteListe_; // what the stops are fitted to after a reset
 };

@@ -4,6 +4,7 @@
 #include "app/DialogService.h"
 #include "app/Twips.h"
 #include "data/Competition.h"
+#include "data/Filfeil.h"
 #include "data/Messages.h"
 #include "data/Settings.h"
 #include "reports/Resultatliste.h"
@@ -13,6 +14,8 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
@@ -28,6 +31,7 @@
 #include <QPlainTextEdit>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace {
 // Layout of the preview in twips, as the window has always been laid out.
@@ -300,8 +304,25 @@ void utskriftslister::NyTab()
 void utskriftslister::comResetTab_Click()
 {
     ResettTabulatorer(k_, oppsett_, antallTabulatorer_);
+    if (tilpass_)
+        tilpass_();
     SkrivTab();
     NyTab();
+}
+
+double utskriftslister::tekstbredde(const QString& tekst, bool fet, int storrelse) const
+{
+    // Measured at 1440 dots per inch, so one unit is one twip whatever the screen.
+    static const QImage twipsflate = [] {
+        QImage i(1, 1, QImage::Format_Mono);
+        i.setDotsPerMeterX(qRound(1440 / 0.0254));
+        i.setDotsPerMeterY(qRound(1440 / 0.0254));
+        return i;
+    }();
+    QFont f(s_.Utskriftsfont);
+    f.setPointSize(std::max(1, storrelse));
+    f.setBold(fet);
+    return QFontMetricsF(f, &twipsflate).horizontalAdvance(tekst);
 }
 
 std::unique_ptr<QTextDocument> utskriftslister::utskriftsdokument(bool kunMarkering) const
@@ -407,11 +428,20 @@ bool utskriftslister::lagrePdf()
         return false;
     // Written beside the target first, so a failure leaves an earlier file of that name whole.
     QString tmpNavn;
-    {
-        QTemporaryFile tmp(QFileInfo(fil).absolutePath() + QStringLiteral("/.rennteller-XXXXXX.pdf"));
+    QString grunn;
+    const QFileInfo mal(fil);
+    if (mal.exists() && !mal.isFile()) {
+        grunn = mal.isDir() ? Filfeil::ErMappe() : Filfeil::IkkeVanligFil();
+    } else if (!mal.absoluteDir().exists()) {
+        grunn = Filfeil::MappeFinnesIkke();
+    } else {
+        QTemporaryFile tmp(mal.absolutePath() + QStringLiteral("/.rennteller-XXXXXX.pdf"));
         tmp.setAutoRemove(false);
+        errno = 0;
         if (tmp.open())
             tmpNavn = tmp.fileName();
+        else
+            grunn = Filfeil::Grunn(errno, tmp);
     }
     bool ok = !tmpNavn.isEmpty();
     if (ok) {
@@ -421,15 +451,23 @@ bool utskriftslister::lagrePdf()
         printer.setDocName(QFileInfo(fil).completeBaseName());
         settMarger(printer);
         ok = skrivTil(printer, false);
+        if (!ok)
+            grunn = Filfeil::SkrivingMislyktes();
     }
     if (ok) {
         QFile::remove(fil);
-        ok = QFile::rename(tmpNavn, fil);
+        QFile flytt(tmpNavn);
+        errno = 0;
+        ok = flytt.rename(fil);
+        if (!ok)
+            grunn = Filfeil::Grunn(errno, flytt);
     }
     if (!ok && !tmpNavn.isEmpty())
         QFile::remove(tmpNavn);
     if (!ok)
-        DialogService::message(this, Melding::Programnavn(), tr("PDF-filen ble ikke skrevet: ") + QDir::toNativeSeparators(fil),
+        DialogService::message(this, Melding::Programnavn(),
+                               tr("PDF-filen ble ikke skrevet: ") + QDir::toNativeSeparators(fil) + QLatin1Char('\n')
+                                   + Filfeil::Linje(fil, grunn),
                                QMessageBox::Warning);
     return ok;
 }

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 struct Competition;
@@ -51,8 +52,13 @@ public:
     void SkrivTab();
     // Applies the current layout's stops to the whole text.
     void NyTab();
-    // "Resett tab.": even stops for the current layout.
+    // "Resett tab.": even stops for the current layout, moved apart where a column's text
+    // would run into the next.
     void comResetTab_Click();
+    // Called after a reset to fit the stops to the list shown (set by the print window).
+    void settTilpasning(std::function<void()> f) { tilpass_ = std::move(f); }
+    // The width in twips of a text in the print font, as it is laid out on paper.
+    double tekstbredde(const QString& tekst, bool fet, int storrelse) const;
 
     // Prints through the print dialog: the selection when text is selected, else everything.
     // Returns true when something was printed.
@@ -97,4 +103,5 @@ private:
     Settings& s_;
     int oppsett_ = 1;
     int antallTabulatorer_ = 0;
+    std::function<void()> tilpass_;
 };

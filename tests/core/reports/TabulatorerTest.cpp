@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/Competition.h"
+#include "reports/Resultatliste.h"
 #include "reports/Tabulatorer.h"
 
 #include <memory>
@@ -96,4 +97,74 @@ TEST(Tabulatorer, DraggingMovesTheGrabbedStopAndAllAfterIt)
     const double forrige = Sjekksum(*g);
     DraTabulator(*g, 1, 4, 3000);
     EXPECT_NE(Sjekksum(*g), forrige);
+}
+
+namespace {
+// 100 twips per character, bold text 120.
+double fastBredde(const QString& t, bool fet, int) { return t.size() * (fet ? 120.0 : 100.0); }
+
+Liste liste(const QString& tekst, int antall)
+{
+    Liste l;
+    l.tekst = tekst;
+    l.oppsett = 1;
+    l.antallTabulatorer = antall;
+    Formatpost hele;
+    hele.lengde = int(tekst.size());
+    hele.storrelse = 10;
+    l.format.push_back(hele);
+    return l;
+}
+}
+
+// Where each program-placed stop goes for a list, from a table: stops 1..3 start at the
+// values given (the defaults, a reset, or one the operator put), the columns hold texts of
+// the given lengths.
+TEST(TilpassTabulatorer, StopsMakeRoomForTheWidestTextOfTheColumnBefore)
+{
+    struct Tilfelle {
+        const char* hva;
+        QString tekst;
+        std::array<float, 4> foer;
+        std::array<float, 4> etter;
+    };
+    const Tilfelle tilfeller[] = {
+        {"short texts keep the defaults", QStringLiteral("\t1\tOla Li\t10:00\r\n"), {0, 1000, 2000, 3000}, {0, 1000, 2000, 3000}},
+        {"a long name moves the stop after it and the later ones along",
+         QStringLiteral("\t1\tEirik Fjære Olsen\t10:00\r\n"), {0, 1000, 2000, 3000}, {0, 1000, 2000, 3850}},
+        {"the widest line counts", QStringLiteral("\t1\tOla\t1\r\n\t2\tKari Nordmann Hansen\t2\r\n"), {0, 1000, 2000, 3000},
+         {0, 1000, 2000, 4150}},
+        {"reset positions are fitted too", QStringLiteral("\t1\tEirik Fjære Olsen\t10:00\r\n"), {0, 1100, 2100, 3100},
+         {0, 1100, 2100, 3950}},
+        {"an operator's stop stays", QStringLiteral("\t1\tEirik Fjære Olsen\t10:00\r\n"), {0, 1000, 2000, 2500},
+         {0, 1000, 2000, 2500}},
+        {"the last column of a line needs no room", QStringLiteral("\t1\tEirik Fjære Olsen Nordmann\r\n"),
+         {0, 1000, 2000, 3000}, {0, 1000, 2000, 3000}},
+        {"a column's text pushes the stops after a moved one", QStringLiteral("\t1234567890123\tA\tB\r\n"),
+         {0, 1000, 2000, 3000}, {0, 1000, 2450, 3000}},
+    };
+    for (const Tilfelle& t : tilfeller) {
+        Competition k;
+        ListeTilstand tilstand;
+        for (int s = 0; s < 4; ++s)
+            k.Tabulator[size_t(s)][1] = t.foer[size_t(s)];
+        TilpassTabulatorer(k, tilstand, liste(t.tekst, 3), fastBredde);
+        for (int s = 0; s < 4; ++s)
+            EXPECT_EQ(k.Tabulator[size_t(s)][1], t.etter[size_t(s)]) << t.hva << ", stop " << s;
+    }
+}
+
+// A stop the program moved comes back towards its default when the long text is gone.
+TEST(TilpassTabulatorer, MovedStopFollowsTheTexts)
+{
+    Competition k;
+    ListeTilstand t;
+    for (int s = 0; s < 4; ++s)
+        k.Tabulator[size_t(s)][1] = float(s * 1000);
+    TilpassTabulatorer(k, t, liste(QStringLiteral("\t1\tEirik Fjære Olsen\t10:00\r\n"), 3), fastBredde);
+    EXPECT_EQ(k.Tabulator[3][1], 3850.0f);
+    TilpassTabulatorer(k, t, liste(QStringLiteral("\t1\tEirik Fjære\t10:00\r\n"), 3), fastBredde);
+    EXPECT_EQ(k.Tabulator[3][1], 3250.0f);
+    TilpassTabulatorer(k, t, liste(QStringLiteral("\t1\tOla\t10:00\r\n"), 3), fastBredde);
+    EXPECT_EQ(k.Tabulator[3][1], 3000.0f);
 }

@@ -102,7 +102,7 @@ TEST_F(MainWindow, OpenOfABadFileLeavesEverything)
     writeBytes(truncated, cut);
     DialogService::queueAnswer(truncated);
     EXPECT_FALSE(w->mnuOpen_Click());
-    EXPECT_TRUE(DialogService::log().last().endsWith(QStringLiteral("Det oppsto en feil")));
+    EXPECT_TRUE(DialogService::log().last().section(QLatin1Char('\n'), 0, 0).endsWith(QStringLiteral("Det oppsto en feil")));
 
     EXPECT_EQ(w->windowTitle(), testData(QStringLiteral("sample.kon")));
     EXPECT_EQ(Sjekksum(*p->k), fp);
@@ -147,7 +147,7 @@ TEST_F(MainWindow, FailedSaveReportsAndKeepsCaptionAndFingerprint)
     const double lagret = p->k->LagretSjekksum;
     DialogService::queueAnswer(dir.filePath(QStringLiteral("missing/dir/x.kon")));
     EXPECT_FALSE(w->mnuLagreSom_Click());
-    EXPECT_TRUE(DialogService::log().last().endsWith(QStringLiteral("Det oppsto en feil Save!")));
+    EXPECT_TRUE(DialogService::log().last().section(QLatin1Char('\n'), 0, 0).endsWith(QStringLiteral("Det oppsto en feil Save!")));
     EXPECT_EQ(w->windowTitle(), file);
     EXPECT_EQ(p->k->LagretSjekksum, lagret);
 }

@@ -209,9 +209,12 @@ TEST_F(UtskriftTest, FirstOpeningShowsStartListWithResultPlaces)
     EXPECT_EQ(o.f->RTF1->toPlainText(), somITekstboks(forventet.tekst));
     EXPECT_TRUE(forventet.tekst.startsWith(QStringLiteral("\tSkolerenn 2026\r\n\t12.12.2026\r\n\tNormal (medgått tid fra start)\r\n\n\n\tJenter\n\tStartnr\tNavn\tStarttidspunkt\r\n\t2\tKari Nordmann\t10:00:30")));
 
-    // A fresh competition's start list stops after the first rebuild.
-    for (int s = 0; s <= 4; ++s)
+    // A fresh competition's start list stops after the first rebuild: the defaults, the
+    // stop after the names moved right as far as the longest name needs.
+    for (int s = 0; s <= 2; ++s)
         EXPECT_EQ(o.k->Tabulator[size_t(s)][1], float(s * 1000)) << s;
+    for (int s = 3; s <= 4; ++s)
+        EXPECT_GE(o.k->Tabulator[size_t(s)][1], float(s * 1000)) << s;
     EXPECT_EQ(o.f->oppsett(), 1);
     EXPECT_EQ(o.f->antallTabulatorer(), 4);
     // The defaults count as a change to save.
@@ -413,15 +416,85 @@ TEST_F(UtskriftTest, ColumnsFollowTheTabStopsAndTheMarks)
     // The other layouts kept their stops.
     EXPECT_EQ(o.k->Tabulator[2][9], 2000.0f);
 
-    // Reset puts this layout's stops at 1100..4100.
+    // Reset puts this layout's stops at 1100..4100, the one after the names further right
+    // as the names need.
     klikk(o.f->comResetTab);
-    for (int s = 1; s <= 4; ++s)
+    for (int s = 1; s <= 3; ++s)
         EXPECT_EQ(o.k->Tabulator[size_t(s)][size_t(L)], float(s * 1000 + 100));
+    EXPECT_GT(o.k->Tabulator[4][size_t(L)], 4100.0f);
     EXPECT_EQ(kolonner(heading)[0], twipsTilPiksler(1100, o.f->RTF1));
 
     // Each layout keeps its own stops: back to another list and its stops apply.
     klikk(o.w->optNavnliste);
     EXPECT_EQ(o.f->oppsett(), 16);
+}
+
+// Long names do not run into the next column, on screen or on paper: the stops the program
+// places make room for the widest text of each column, keep their defaults where these are
+// wide enough, and leave a stop the operator dragged where it was put.
+TEST_F(UtskriftTest, DefaultStopsMakeRoomForTheWidestText)
+{
+    std::vector<Deltaker> lange = Standard;
+    lange[0] = {"1", "Eirik", "Fjære", "Gutter", 36000, 36185.25};
+    lange[2] = {"3", "Maximilian Alexander", "Kristoffersen-Haugland", "Gutter", 36060, 36220.75};
+    for (const int art : {Listeart::Startliste, Listeart::Resultater, Listeart::Navneliste}) {
+        Oppsett o(lange);
+        klikk(art == Listeart::Startliste ? o.w->optStartListe
+                                          : (art == Listeart::Resultater ? o.w->optResultater : o.w->optNavnliste));
+        if (art != Listeart::Startliste)
+            klikk(o.w->optTid);
+        const int L = o.f->oppsett();
+        std::vector<int> stopp;
+        for (int s = 1; s <= o.f->antallTabulatorer(); ++s)
+            stopp.push_back(twipsTilPiksler(o.k->Tabulator[size_t(s)][size_t(L)], o.f->RTF1));
+        // Every column starts at its stop: a text running past the next stop would push its
+        // line's later columns on to the stop after.
+        int linjer = 0;
+        for (QTextBlock b = o.f->RTF1->document()->begin(); b.isValid(); b = b.next()) {
+            const std::vector<int> x = kolonner(b);
+            if (x.size() < 2)
+                continue;
+            ++linjer;
+            EXPECT_EQ(x, std::vector<int>(stopp.begin(), stopp.begin() + qsizetype(x.size())))
+                << "layout " << L << ": " << b.text().toStdString();
+        }
+        EXPECT_GE(linjer, 8) << L;
+        // Stop 1 needs no room before it; it keeps its default.
+        EXPECT_EQ(o.k->Tabulator[1][size_t(L)], 1000.0f) << L;
+
+        if (art == Listeart::Resultater && harPdftotext()) {
+            QTemporaryDir dir;
+            const QString fil = dir.filePath(QStringLiteral("liste.pdf"));
+            DialogService::queueAnswer(fil);
+            ASSERT_TRUE(o.f->lagrePdf());
+            const QString tekst = pdfTekst(fil);
+            EXPECT_TRUE(tekst.contains(QRegularExpression(QStringLiteral("Eirik Fjære\\s{2,}\\S")))) << tekst.toStdString();
+            EXPECT_TRUE(tekst.contains(QRegularExpression(QStringLiteral("Kristoffersen-Haugland\\s{2,}\\S"))))
+                << tekst.toStdString();
+        }
+
+        // A stop the operator put somewhere else stays there, however narrow, through rebuilds.
+        const int s = o.f->antallTabulatorer();
+        const float satt = o.k->Tabulator[size_t(s - 1)][size_t(L)] + 210;
+        o.k->Tabulator[size_t(s)][size_t(L)] = satt;
+        o.w->Oppdater();
+        EXPECT_EQ(o.k->Tabulator[size_t(s)][size_t(L)], satt) << L;
+    }
+}
+
+// Stops that are wide enough keep their defaults: a list of short names shows the marks at
+// 1000, 2000, 3000 and 4000 twips, and at 1100..4100 after a reset.
+TEST_F(UtskriftTest, ShortNamesKeepTheDefaultStops)
+{
+    std::vector<Deltaker> korte;
+    for (int i = 0; i < 4; ++i)
+        korte.push_back({"1", "Ola", "Li", "Gutter", 0, 0});
+    Oppsett o(korte);
+    for (int s = 1; s <= 4; ++s)
+        EXPECT_EQ(o.k->Tabulator[size_t(s)][1], float(s * 1000)) << s;
+    klikk(o.f->comResetTab);
+    for (int s = 1; s <= 4; ++s)
+        EXPECT_EQ(o.k->Tabulator[size_t(s)][1], float(s * 1000 + 100)) << s;
 }
 
 TEST_F(UtskriftTest, PrintsThePreviewToPdf)
@@ -573,23 +646,25 @@ TEST_F(UtskriftTest, PreviewLayoutAtEverySize)
     }
 }
 
-// Stops beyond the count in force when a rebuild starts get their defaults one rebuild later:
-// the first timing point list with five points shows its last marks at 0.
-TEST_F(UtskriftTest, NewStopsGetTheirDefaultOneRebuildLater)
+// The program starts with ten stops in use, and a list with more columns gives its own stops
+// their defaults: the first timing point list of a race with intermediate points places
+// every column at once, with five points and with the most the setup allows.
+TEST_F(UtskriftTest, FirstTimingPointListHasEveryStopSet)
 {
-    Oppsett o;
-    o.k->AntallPoster = 5;
-    for (int p = 1; p <= 5; ++p)
-        o.k->Postnavn[size_t(p)] = QStringLiteral("P%1").arg(p);
-    klikk(o.w->optMellomtider);
-    ASSERT_EQ(o.f->oppsett(), 5);
-    EXPECT_EQ(o.f->antallTabulatorer(), 8);
-    EXPECT_EQ(o.k->Tabulator[4][5], 4000.0f);
-    EXPECT_EQ(o.k->Tabulator[5][5], 0.0f);
-    EXPECT_EQ(o.k->Tabulator[8][5], 0.0f);
-    klikk(o.w->optMellomtider);
-    for (int s = 5; s <= 8; ++s)
-        EXPECT_EQ(o.k->Tabulator[size_t(s)][5], float(s * 1000)) << s;
+    for (const int poster : {5, 10}) {
+        Oppsett o;
+        // The first opening gave stops 1..10 of every layout their defaults.
+        for (int L = 1; L <= 16; ++L)
+            EXPECT_EQ(o.k->Tabulator[10][size_t(L)], 10000.0f) << L;
+        o.k->AntallPoster = poster;
+        for (int p = 1; p <= poster; ++p)
+            o.k->Postnavn[size_t(p)] = QStringLiteral("P%1").arg(p);
+        klikk(o.w->optMellomtider);
+        ASSERT_EQ(o.f->oppsett(), 5);
+        ASSERT_EQ(o.f->antallTabulatorer(), 3 + poster);
+        for (int s = 1; s <= 3 + poster; ++s)
+            EXPECT_GE(o.k->Tabulator[size_t(s)][5], float(s * 1000)) << poster << " points, stop " << s;
+    }
 }
 
 // The choices work from the keyboard: arrow keys move between the option buttons of a frame
