@@ -230,6 +230,9 @@ void TidsListe::AngreSPACE(int post, int left, int top)
     if (!boks->spor())
         return;
     AngreRegistrering(k_, rad);
+    // The participant has not passed this place any more (unless the time list shows an
+    // earlier place than the one taken back): the list is built again at once.
+    OppdaterForm();
     Q_EMIT angret();
 }
 

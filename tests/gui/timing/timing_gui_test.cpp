@@ -24,6 +24,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <ostream>
 
@@ -333,6 +334,101 @@ TEST_F(TimingGui, UndoFromTheTimeListAsksAndTakesBackTheLastPlace)
     // The registration window is refilled: the participant is due at the finish again.
     EXPECT_EQ(tekster(t->lisNavn), (QStringList{QStringLiteral("1 - F1 E1"), QStringLiteral("2 - F2 E2")}));
 }
+
+// The undo box shown for real (not answered by the test hooks) and answered with the mouse or
+// the keyboard. A window manager takes the activation away from the box while OK is closing
+// it; offscreen nothing does, so the box is told so at the same moment (when its window is
+// asked to close, after the answer and before it is hidden).
+class VinduslederDeaktiverer : public QObject {
+public:
+    VinduslederDeaktiverer(QWidget* boks, QWidget* hovedvindu)
+        : boks_(boks)
+        , hoved_(hovedvindu)
+    {
+    }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Close && boks_->isVisible())
+            QApplication::setActiveWindow(hoved_);
+        return false;
+    }
+
+private:
+    QWidget* boks_;
+    QWidget* hoved_;
+};
+
+enum class Svar { KlikkOK, EnterPaOK, KlikkAvbryt, Esc, AnnetVinduAktiveres };
+struct AngreSvar {
+    Svar svar;
+    bool angret;
+};
+void PrintTo(const AngreSvar& a, std::ostream* os)
+{
+    static const char* navn[] = {"click OK", "Enter", "click Cancel", "Esc", "another window activated"};
+    *os << navn[int(a.svar)];
+}
+
+class UndoBoxUnderAWindowManager : public TimingGui, public ::testing::WithParamInterface<AngreSvar> {};
+
+TEST_P(UndoBoxUnderAWindowManager, OnlyOKTakesTheRegistrationBack)
+{
+    lag(3, 2);
+    start(1, 36000, 1);
+    start(2, 36030, 2);
+    k.celle(2, StedKolonne(2)) = Tallform(36300);
+    sk->show();
+    QApplication::setActiveWindow(sk.get());
+    TaTiden* t = taTiden();
+    t->settSted(2);
+    ASSERT_EQ(tekster(t->lisNavn), QStringList{QStringLiteral("1 - F1 E1")});
+    TidsListe* l = tidsListe();
+    l->settSted(2);
+    ASSERT_EQ(tekster(l->lisNavn), QStringList{QStringLiteral("2 - F2 E2")});
+    frmAngreSP* boks = l->angreboks();
+    boks->winId(); // its window exists before it is first shown, so the filter can sit on it
+    VinduslederDeaktiverer wm(boks, sk.get());
+    boks->windowHandle()->installEventFilter(&wm);
+
+    DialogService::setTestMode(false);
+    bool vist = false;
+    QTimer::singleShot(0, boks, [&] {
+        vist = boks->isVisible();
+        // The window manager gives the new box the activation.
+        QApplication::setActiveWindow(boks);
+        switch (GetParam().svar) {
+        case Svar::KlikkOK: QTest::mouseClick(boks->comOK, Qt::LeftButton); break;
+        case Svar::EnterPaOK: QTest::keyClick(boks, Qt::Key_Return); break;
+        case Svar::KlikkAvbryt: QTest::mouseClick(boks->comAvbryt, Qt::LeftButton); break;
+        case Svar::Esc: QTest::keyClick(boks, Qt::Key_Escape); break;
+        case Svar::AnnetVinduAktiveres: QApplication::setActiveWindow(sk.get()); break;
+        }
+        // A box still open fails the test instead of hanging it.
+        if (boks->isVisible())
+            boks->done(QDialog::Rejected);
+    });
+    const QRect linje = l->lisNavn->visualItemRect(l->lisNavn->item(0));
+    QTest::mouseClick(l->lisNavn->viewport(), Qt::RightButton, {}, linje.center());
+    DialogService::setTestMode(true);
+
+    EXPECT_TRUE(vist);
+    EXPECT_FALSE(boks->isVisible());
+    if (GetParam().angret) {
+        EXPECT_EQ(k.framdrift(2), 1);
+        // Due again where the registration was taken back, and gone from the time list there.
+        EXPECT_EQ(tekster(t->lisNavn), (QStringList{QStringLiteral("1 - F1 E1"), QStringLiteral("2 - F2 E2")}));
+        EXPECT_EQ(l->lisNavn->count(), 0);
+    } else {
+        EXPECT_EQ(k.framdrift(2), 2);
+        EXPECT_EQ(tekster(t->lisNavn), QStringList{QStringLiteral("1 - F1 E1")});
+        EXPECT_EQ(l->lisNavn->count(), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, UndoBoxUnderAWindowManager,
+                         ::testing::Values(AngreSvar{Svar::KlikkOK, true}, AngreSvar{Svar::EnterPaOK, true},
+                                           AngreSvar{Svar::KlikkAvbryt, false}, AngreSvar{Svar::Esc, false},
+                                           AngreSvar{Svar::AnnetVinduAktiveres, false}));
 
 TEST_F(TimingGui, UndoOnAStaleEntryNeverGoesBelowNotStarted)
 {
