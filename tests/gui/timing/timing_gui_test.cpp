@@ -7,6 +7,7 @@
 #include "data/Numbers.h"
 #include "data/Settings.h"
 #include "data/TimeText.h"
+#include "timing/StartnrFelt.h"
 #include "timing/TaTiden.h"
 #include "timing/TidsListe.h"
 #include "timing/Timing.h"
@@ -228,6 +229,203 @@ TEST_F(TimingGui, TypedStartNumberSelectsTheLineAtAnIntermediatePlace)
     EXPECT_EQ(k.framdrift(12), 2);
     EXPECT_EQ(k.celle(12, StedKolonne(2)), QStringLiteral(" 36900"));
     EXPECT_EQ(t->lisNavn->count(), 14);
+}
+
+// Keys typed on the registration window's list at the intermediate place: ' ' Space, '\n'
+// Enter, '\b' Backspace, 'e' Esc, 'v' the down arrow, digits themselves. Participants 1..15
+// have started; 4 has passed the place already, so it is not due there.
+// The language is the program's, not the test's: a test that switches it puts it back.
+struct SprakTilbake {
+    const bool engelsk = ErEngelsk();
+    ~SprakTilbake()
+    {
+        if (engelsk)
+            SettEngelsk();
+        else
+            SettNorsk();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    }
+};
+
+struct StartnrTaster {
+    const char* taster;
+    const char* felt;      // the field afterwards
+    const char* valgt;     // the selected line afterwards, "" for none
+    const char* melding;   // the notice afterwards
+    int registrert;        // the row registered at the place, 0 for none
+};
+void PrintTo(const StartnrTaster& t, std::ostream* os) { *os << '"' << t.taster << '"'; }
+
+class TypedStartNumber : public TimingGui, public ::testing::WithParamInterface<StartnrTaster> {
+protected:
+    static void trykk(QWidget* w, char c)
+    {
+        switch (c) {
+        case ' ': QTest::keyClick(w, Qt::Key_Space, {}); break;
+        case '\n': QTest::keyClick(w, Qt::Key_Return); break;
+        case '\b': QTest::keyClick(w, Qt::Key_Backspace); break;
+        case 'e': QTest::keyClick(w, Qt::Key_Escape); break;
+        case 'v': QTest::keyClick(w, Qt::Key_Down); break;
+        default: QTest::keyClick(w, c); break;
+        }
+    }
+};
+
+TEST_P(TypedStartNumber, SelectsExactlyThatNumberAndRegistersOnlyIt)
+{
+    SprakTilbake sprak;
+    SettEngelsk();
+    lag(15);
+    for (int i = 1; i <= 15; ++i)
+        start(i, 36000 + 30 * (i - 1));
+    k.celle(4, StedKolonne(2)) = Tallform(36500);
+    k.celle(4, Kol::Framdrift) = QStringLiteral("2");
+    // The files write start numbers with a leading blank.
+    k.celle(7, Kol::Startnr) = QStringLiteral(" 7");
+    TaTiden* t = taTiden();
+    t->settSted(2);
+    t->lisNavn->setCurrentRow(0);
+    klokke = 36900;
+    const StartnrTaster& p = GetParam();
+    for (const char* c = p.taster; *c; ++c)
+        trykk(t->lisNavn, *c);
+    EXPECT_EQ(t->Startnr->texStartnr->text(), QString::fromLatin1(p.felt));
+    QListWidgetItem* valgt = t->lisNavn->currentItem();
+    EXPECT_EQ(valgt ? valgt->text() : QString(), QString::fromLatin1(p.valgt));
+    EXPECT_EQ(t->Startnr->melding(), QString::fromLatin1(p.melding));
+    int registrert = 0;
+    for (int i = 1; i <= 15; ++i)
+        if (k.framdrift(i) == 2 && i != 4)
+            registrert = i;
+    EXPECT_EQ(registrert, p.registrert);
+    if (registrert)
+        EXPECT_EQ(k.celle(registrert, StedKolonne(2)), QStringLiteral(" 36900"));
+    EXPECT_EQ(k.framdrift(4), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TypedStartNumber,
+    ::testing::Values(
+        // "1" on the line of 1 stays on 1 (no jump to 10), and "13" is 13 (not 1, then 3).
+        StartnrTaster{"1", "1", "1 - F1 E1", "", 0}, StartnrTaster{"13", "13", "13 - F13 E13", "", 0},
+        StartnrTaster{"13 ", "", "14 - F14 E14", "", 13}, StartnrTaster{"13\n", "", "14 - F14 E14", "", 13},
+        StartnrTaster{"7 ", "", "8 - F8 E8", "", 7}, StartnrTaster{"13\b", "1", "1 - F1 E1", "", 0},
+        StartnrTaster{"13\b\b", "", "1 - F1 E1", "", 0}, StartnrTaster{"13e", "", "1 - F1 E1", "", 0},
+        // Numbers nobody due has: a notice, nothing selected, and never a registration.
+        StartnrTaster{"99", "99", "", "There is no start no. 99", 0},
+        StartnrTaster{"99 ", "99", "", "There is no start no. 99", 0},
+        StartnrTaster{"99\n", "99", "", "There is no start no. 99", 0},
+        StartnrTaster{"4", "4", "", "Start no. 4 is not due here", 0},
+        StartnrTaster{"4 ", "4", "", "Start no. 4 is not due here", 0},
+        // The next key takes the notice away.
+        StartnrTaster{"99\b", "9", "9 - F9 E9", "", 0}, StartnrTaster{"4e", "", "1 - F1 E1", "", 0},
+        // The arrow keys move as before and give up the typed number.
+        StartnrTaster{"13v", "", "14 - F14 E14", "", 0}, StartnrTaster{"13v ", "", "15 - F15 E15", "", 14},
+        // Without a typed number Space takes the selected line and Enter does nothing.
+        StartnrTaster{" ", "", "2 - F2 E2", "", 1}, StartnrTaster{"\n", "", "1 - F1 E1", "", 0}));
+
+TEST_F(TimingGui, TypedStartNumberBeyondTheShownLinesIsScrolledIntoView)
+{
+    lag(40);
+    for (int i = 1; i <= 40; ++i)
+        start(i, 36000 + 30 * (i - 1));
+    TaTiden* t = taTiden();
+    t->settSted(2);
+    t->lisNavn->setCurrentRow(0);
+    ASSERT_EQ(t->lisNavn->count(), 16);
+    QTest::keyClicks(t->lisNavn, QStringLiteral("35"));
+    ASSERT_NE(t->lisNavn->currentItem(), nullptr);
+    EXPECT_EQ(t->lisNavn->currentItem()->text(), QStringLiteral("35 - F35 E35"));
+    klokke = 37000;
+    QTest::keyClick(t->lisNavn, Qt::Key_Space);
+    EXPECT_EQ(k.framdrift(35), 2);
+    EXPECT_EQ(k.framdrift(3), 1);
+}
+
+TEST_F(TimingGui, TypedStartNumberInTheFieldAndAClickOnALine)
+{
+    lag(12);
+    TaTiden* t = taTiden();
+    t->lisNavn->setCurrentRow(0);
+    // Typed into the field itself: digits, then Space registers at the key.
+    QTest::keyClicks(t->Startnr->texStartnr, QStringLiteral("11"));
+    EXPECT_EQ(t->lisNavn->currentItem()->text(), QStringLiteral("11 - F11 E11"));
+    klokke = 36123;
+    QTest::keyClick(t->Startnr->texStartnr, Qt::Key_Space);
+    EXPECT_EQ(k.celle(11, Kol::Starttid), QStringLiteral(" 36123"));
+    EXPECT_TRUE(t->Startnr->texStartnr->text().isEmpty());
+    // A click on a line gives the typed number up: Space takes the line clicked.
+    QTest::keyClicks(t->lisNavn, QStringLiteral("5"));
+    EXPECT_EQ(t->lisNavn->currentItem()->text(), QStringLiteral("5 - F5 E5"));
+    QTest::mouseClick(t->lisNavn->viewport(), Qt::LeftButton, {},
+                      t->lisNavn->visualItemRect(t->lisNavn->item(1)).center());
+    EXPECT_TRUE(t->Startnr->texStartnr->text().isEmpty());
+    QTest::keyClick(t->lisNavn, Qt::Key_Space);
+    EXPECT_EQ(k.framdrift(2), 1);
+    EXPECT_EQ(k.framdrift(5), 0);
+    // An automatic-start refill keeps the typed number's line selected.
+    QTest::keyClicks(t->lisNavn, QStringLiteral("9"));
+    t->OppdaterForm();
+    EXPECT_EQ(t->lisNavn->currentItem()->text(), QStringLiteral("9 - F9 E9"));
+    // The notice names the number in Norwegian too, and goes after a while.
+    SprakTilbake sprak;
+    SettNorsk();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(t->Startnr->labStartnr->text(), QStringLiteral("Startnr:"));
+    QTest::keyClicks(t->lisNavn, QStringLiteral("9"));
+    EXPECT_EQ(t->Startnr->melding(), QStringLiteral("Startnr 99 finnes ikke"));
+    EXPECT_TRUE(t->Startnr->meldingTimer->isActive());
+    QMetaObject::invokeMethod(t->Startnr->meldingTimer, "timeout");
+    EXPECT_TRUE(t->Startnr->melding().isEmpty());
+    SettEngelsk();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(t->Startnr->labStartnr->text(), QStringLiteral("Start no.:"));
+}
+
+TEST_F(TimingGui, TypedStartNumberPicksTheTimeListLine)
+{
+    SprakTilbake sprak;
+    SettEngelsk();
+    lag(30, 2);
+    for (int i = 1; i <= 30; ++i) {
+        start(i, 36000, 2);
+        k.celle(i, StedKolonne(2)) = Tallform(36000 + 600 + i);
+    }
+    start(30, 36000, 1); // not past the place
+    TidsListe* l = tidsListe();
+    l->settSted(2);
+    ASSERT_EQ(l->lisNavn->count(), 16);
+    l->lisNavn->setCurrentRow(0);
+    QTest::keyClicks(l->lisNavn, QStringLiteral("1"));
+    EXPECT_EQ(l->lisNavn->currentItem()->text(), QStringLiteral("1 - F1 E1"));
+    QTest::keyClicks(l->lisNavn, QStringLiteral("8"));
+    // Entry 18 lies past the shown lines: the list scrolls to it.
+    ASSERT_NE(l->lisNavn->currentItem(), nullptr);
+    EXPECT_EQ(l->lisNavn->currentItem()->text(), QStringLiteral("18 - F18 E18"));
+    EXPECT_EQ(l->lisTid->currentRow(), l->lisNavn->currentRow());
+    // Enter on the name column asks to undo that participant's registration.
+    DialogService::queueAnswer(true);
+    QTest::keyClick(l->lisNavn, Qt::Key_Return);
+    EXPECT_TRUE(DialogService::log().value(0).endsWith(QStringLiteral(" for F18 E18")));
+    EXPECT_EQ(k.framdrift(18), 1);
+    EXPECT_TRUE(l->Startnr->texStartnr->text().isEmpty());
+    // On the time column the same keys open the editor for the number's entry.
+    QTest::keyClicks(l->lisTid, QStringLiteral("7"));
+    QTest::keyClick(l->lisTid, Qt::Key_Return);
+    EXPECT_EQ(l->editor()->EditerPost.rad, 7);
+    l->editor()->hide();
+    // Not past this place, or nobody's number: a notice and nothing opened.
+    DialogService::clearLog();
+    for (const char* nr : {"30", "18", "77"}) {
+        QTest::keyClick(l->lisNavn, Qt::Key_Escape);
+        QTest::keyClicks(l->lisNavn, QString::fromLatin1(nr));
+        QTest::keyClick(l->lisNavn, Qt::Key_Space);
+        EXPECT_EQ(l->Startnr->melding(), QString::fromLatin1(nr) == QStringLiteral("77")
+                                             ? QStringLiteral("There is no start no. 77")
+                                             : QStringLiteral("Start no. %1 has not passed here").arg(QLatin1String(nr)));
+        EXPECT_EQ(l->lisNavn->currentItem(), nullptr);
+    }
+    EXPECT_TRUE(DialogService::log().isEmpty());
 }
 
 TEST_F(TimingGui, SynchronisationCreatesTheTimeListAtThePlace)
