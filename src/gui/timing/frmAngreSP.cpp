@@ -1,5 +1,6 @@
 #include "frmAngreSP.h"
 
+#include "TimingWidgets.h"
 #include "app/DialogService.h"
 #include "data/Language.h"
 
@@ -43,6 +44,7 @@ void frmAngreSP::retranslate()
     const bool valgt = SprakErValgt();
     setWindowTitle(valgt ? tr("Angre Tidsregistrering") : QStringLiteral("Angre Tidsregistrering"));
     comAvbryt->setText(valgt ? tr("Avbryt") : QStringLiteral("Avbryt"));
+    settTittelbredde(this);
 }
 
 void frmAngreSP::settTekst(const QString& tekst) { lblAngre->setText(tekst); }

@@ -876,6 +876,41 @@ TEST_F(TimingGui, EarlyRefreshRunsOnlyUntilTheListIsBuilt)
     EXPECT_FALSE(l->Timer1->isActive());
 }
 
+// A window manager centres the caption between the window icon on the left and three buttons
+// on the right, and cuts it short in the middle when the window is narrower ("Edit
+// tim...manually"). Whatever the language, the small correction windows leave the caption
+// (in a bold type, as title bars use) room for those on both sides.
+TEST_F(TimingGui, SmallWindowsAreWideEnoughForTheirCaptions)
+{
+    SprakTilbake sprak;
+    lag(3);
+    start(1, 36000);
+    TidsListe* l = tidsListe();
+    l->lisTid->setCurrentRow(0);
+    QFont tittelfont = QApplication::font();
+    tittelfont.setBold(true);
+    const QFontMetrics fm(tittelfont);
+    // The icon and the three buttons: four squares of about a line of text each.
+    const int knapperOgIkon = 4 * fm.height();
+    for (bool engelsk : {false, true}) {
+        engelsk ? SettEngelsk() : SettNorsk();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        l->VisEditerTid(1, 800, 90);
+        frmAngreSP* boks = l->angreboks();
+        boks->settTekst(AngreTekst(k, 1));
+        boks->show();
+        for (QWidget* w : std::initializer_list<QWidget*>{l->editor(), boks}) {
+            ASSERT_TRUE(w->isVisible());
+            const QString tittel = w->windowTitle();
+            EXPECT_GE(w->width(), fm.horizontalAdvance(tittel) + 2 * knapperOgIkon)
+                << tittel.toStdString() << " in a window " << w->width() << " wide";
+        }
+        boks->hide();
+        l->editor()->hide();
+    }
+    EXPECT_EQ(l->editor()->windowTitle(), QStringLiteral("Edit time manually"));
+}
+
 TEST_F(TimingGui, CaptionsInBothLanguages)
 {
     lag(2);
