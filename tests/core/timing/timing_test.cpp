@@ -517,7 +517,10 @@ struct StartnrTilfelle {
     int indeks;
     int rad;
 };
-void PrintTo(const StartnrTilfelle& t, std::ostream* os) { *os << '"' << t.tastet << '"' << (t.ferdig ? " complete" : ""); }
+void PrintTo(const StartnrTilfelle& t, std::ostream* os)
+{
+    *os << (*t.tastet ? t.tastet : "nothing") << (t.ferdig ? " complete" : "") << " among " << t.kandidater.size();
+}
 
 class StartnrTest : public ::testing::TestWithParam<StartnrTilfelle> {};
 

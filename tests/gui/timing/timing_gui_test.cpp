@@ -254,7 +254,19 @@ struct StartnrTaster {
     const char* melding;   // the notice afterwards
     int registrert;        // the row registered at the place, 0 for none
 };
-void PrintTo(const StartnrTaster& t, std::ostream* os) { *os << '"' << t.taster << '"'; }
+void PrintTo(const StartnrTaster& t, std::ostream* os)
+{
+    for (const char* c = t.taster; *c; ++c) {
+        switch (*c) {
+        case ' ': *os << " Space"; break;
+        case '\n': *os << " Enter"; break;
+        case '\b': *os << " Backspace"; break;
+        case 'e': *os << " Esc"; break;
+        case 'v': *os << " Down"; break;
+        default: *os << *c; break;
+        }
+    }
+}
 
 class TypedStartNumber : public TimingGui, public ::testing::WithParamInterface<StartnrTaster> {
 protected:
