@@ -12,11 +12,13 @@
 #include "data/Settings.h"
 #include "data/TimeText.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -169,6 +171,12 @@ void TidsListe::Form_Activate()
 {
     settOppRullefelt();
     OppdaterForm();
+    // Opened from its button, the window takes the keyboard for its names, so a start number
+    // can be typed at once; a line or field the operator chose here keeps it.
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    const bool aktiv = !sub || !sub->mdiArea() || sub->mdiArea()->activeSubWindow() == sub;
+    if (aktiv && isVisible() && !isAncestorOf(QApplication::focusWidget()))
+        lisNavn->setFocus();
 }
 
 void TidsListe::OppdaterForm()

@@ -394,6 +394,26 @@ TEST_F(TimingGui, TypedStartNumberInTheFieldAndAClickOnALine)
     EXPECT_EQ(t->Startnr->labStartnr->text(), QStringLiteral("Start no.:"));
 }
 
+TEST_F(TimingGui, TheTimeListOpensWithTheKeysOnItsNames)
+{
+    lag(3);
+    for (int i = 1; i <= 3; ++i)
+        start(i, 36000 + i);
+    sk->show();
+    QApplication::setActiveWindow(sk.get());
+    sk->Command1->click();
+    auto* l = sk->vindu<TidsListe>();
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), l->lisNavn);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2"));
+    EXPECT_EQ(l->Startnr->texStartnr->text(), QStringLiteral("2"));
+    EXPECT_EQ(l->lisNavn->currentRow(), 1);
+    // Back to it after the time column was chosen, the keys stay where the operator put them.
+    l->lisTid->setFocus();
+    sk->Command1->click();
+    EXPECT_EQ(QApplication::focusWidget(), l->lisTid);
+}
+
 TEST_F(TimingGui, TypedStartNumberPicksTheTimeListLine)
 {
     SprakTilbake sprak;
