@@ -43,6 +43,17 @@ void BM_ForfalteVedSted(benchmark::State& state)
 }
 BENCHMARK(BM_ForfalteVedSted)->Unit(benchmark::kMicrosecond);
 
+// A start number typed at place 2: every due row, then the number looked up among them and,
+// when it is not there, in the whole table (the slowest answer, "not due here").
+void BM_StartnrOppslag(benchmark::State& state)
+{
+    const Competition& k = fullKonkurranse();
+    const QString nr = QStringLiteral("999");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FinnStartnr(k, AlleForfalte(k, 2), nr, true));
+}
+BENCHMARK(BM_StartnrOppslag)->Unit(benchmark::kMicrosecond);
+
 // A space-bar registration at the finish when the 999 others are in already: the time cell,
 // the due list refilled and the time list at the finish rebuilt with its 16 shown lines.
 void BM_RegistreringMedTidsliste(benchmark::State& state)

@@ -27,6 +27,10 @@
         <source>Starter automatisk når tiden er inne</source>
         <translation>Start automatic when time is right</translation>
     </message>
+    <message>
+        <source>Startnr %1 skal ikke registreres her</source>
+        <translation>Start no. %1 is not due here</translation>
+    </message>
 </context>
 <context>
     <name>TidsListe</name>
@@ -58,6 +62,10 @@
         <source>Høyreklokk for å angre siste tidsregistrering</source>
         <translation>Rightclick to Undo last Timetaking</translation>
     </message>
+    <message>
+        <source>Startnr %1 har ikke passert her</source>
+        <translation>Start no. %1 has not passed here</translation>
+    </message>
 </context>
 <context>
     <name>frmEditerTid</name>
@@ -79,6 +87,17 @@
     <message>
         <source>Avbryt</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>StartnrFelt</name>
+    <message>
+        <source>Startnr:</source>
+        <translation>Start no.:</translation>
+    </message>
+    <message>
+        <source>Startnr %1 finnes ikke</source>
+        <translation>There is no start no. %1</translation>
     </message>
 </context>
 </TS>

@@ -36,6 +36,57 @@ Forfalte ForfalteVedSted(const Competition& k, int sted, int fraRad)
     return f;
 }
 
+std::vector<int> AlleForfalte(const Competition& k, int sted)
+{
+    std::vector<int> rader;
+    const int n = antall(k);
+    for (int r = 1; r <= n; ++r) {
+        const int p = k.framdrift(r);
+        if ((p >= 1 && p <= sted - 1) || (sted == 1 && p == 0))
+            rader.push_back(r);
+    }
+    return rader;
+}
+
+QString StartnrTekst(const Competition& k, int rad)
+{
+    return gyldigRad(k, rad) ? k.Deltaker[rad][Kol::Startnr].trimmed() : QString();
+}
+
+StartnrTreff FinnStartnr(const Competition& k, const std::vector<int>& kandidater, const QString& startnr,
+                         bool ferdig)
+{
+    StartnrTreff t;
+    const QString nr = startnr.trimmed();
+    if (nr.isEmpty())
+        return t;
+    bool begynnelse = false;
+    for (size_t i = 0; i < kandidater.size(); ++i) {
+        const QString sin = StartnrTekst(k, kandidater[i]);
+        if (sin == nr) {
+            t.utfall = StartnrTreff::Funnet;
+            t.indeks = int(i);
+            t.rad = kandidater[i];
+            return t;
+        }
+        begynnelse = begynnelse || sin.startsWith(nr);
+    }
+    if (begynnelse && !ferdig) {
+        t.utfall = StartnrTreff::Ufullstendig;
+        return t;
+    }
+    const int n = antall(k);
+    for (int r = 1; r <= n; ++r) {
+        if (StartnrTekst(k, r) == nr) {
+            t.utfall = StartnrTreff::IkkeHer;
+            t.rad = r;
+            return t;
+        }
+    }
+    t.utfall = StartnrTreff::Ukjent;
+    return t;
+}
+
 void RegistrerTid(Competition& k, int rad, int sted, float klokke)
 {
     if (!gyldigRad(k, rad) || sted < 1 || sted > MaksPoster + 1)

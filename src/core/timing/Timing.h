@@ -25,6 +25,32 @@ struct Forfalte {
 };
 Forfalte ForfalteVedSted(const Competition& k, int sted, int fraRad);
 
+// Every participant row due at a place, in row order (not limited to the lines shown).
+std::vector<int> AlleForfalte(const Competition& k, int sted);
+
+// ---- a start number typed in the timing windows ----
+
+// The start number text of a row as typed: the cell without its blanks.
+QString StartnrTekst(const Competition& k, int rad);
+
+// Which of the candidate rows (the rows due at a place, or the ranked rows of the time list)
+// has exactly the typed start number.
+struct StartnrTreff {
+    enum Utfall {
+        Tom,          // nothing typed
+        Funnet,       // indeks = position in the candidates, rad = its row
+        Ufullstendig, // no candidate has it, but more digits may still give one
+        IkkeHer,      // a participant has it, but is not among the candidates
+        Ukjent        // no participant has it
+    } utfall = Tom;
+    int indeks = -1;
+    int rad = 0;
+};
+// ferdig: the number is complete (Space or Enter was pressed), so a beginning of a candidate's
+// number counts as no match.
+StartnrTreff FinnStartnr(const Competition& k, const std::vector<int>& kandidater, const QString& startnr,
+                         bool ferdig);
+
 // Stores the clock reading in the participant's time cell of the place and raises the
 // progress to the place. Rows and places outside the tables change nothing.
 void RegistrerTid(Competition& k, int rad, int sted, float klokke);

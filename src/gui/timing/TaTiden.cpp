@@ -2,6 +2,7 @@
 #include "app/Vinduramme.h"
 #include "clocks/Startlyd.h"
 #include "TimingWidgets.h"
+#include "StartnrFelt.h"
 
 #include "data/Competition.h"
 #include "data/Language.h"
@@ -10,6 +11,9 @@
 #include "timing/Timing.h"
 
 #include <QCheckBox>
+#include <algorithm>
+
+#include <QApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -33,7 +37,7 @@ TaTiden::TaTiden(Competition& k, Settings& s, QWidget* parent)
 
     lagStedvelger(this, Label1, HScroll1);
 
-    lisNavn = new QListWidget(this);
+    lisNavn = new ListeUtenSok(this);
     lisNavn->setObjectName(QStringLiteral("lisNavn"));
     lisTid = new QListWidget(this);
     lisTid->setObjectName(QStringLiteral("lisTid"));
@@ -88,8 +92,10 @@ TaTiden::TaTiden(Competition& k, Settings& s, QWidget* parent)
     hoyre->addWidget(Command1);
     hoyre->addWidget(comOK);
     VScroll1->setFixedHeight(lisNavn->maximumHeight());
+    Startnr = new StartnrFelt(this);
     auto* listeKolonne = new QVBoxLayout;
     listeKolonne->addLayout(lister);
+    listeKolonne->addWidget(Startnr);
     listeKolonne->addStretch(1);
     auto* midt = new QHBoxLayout;
     midt->addLayout(listeKolonne, 1);
@@ -115,6 +121,12 @@ TaTiden::TaTiden(Competition& k, Settings& s, QWidget* parent)
     connect(Command1, &QPushButton::clicked, this, &TaTiden::visMellomtider);
     connect(comOK, &QPushButton::clicked, this, &TaTiden::skjul);
     lisNavn->installEventFilter(this);
+    lisNavn->viewport()->installEventFilter(this);
+    connect(Startnr, &StartnrFelt::endret, this, &TaTiden::startnrEndret);
+    connect(Startnr, &StartnrFelt::bekreft, this, [this] {
+        // The time is the moment the key arrives.
+        RegistrerStartnr(Klokketid(s_.Klokkejustering));
+    });
 
     Label1->setText(QStringLiteral("Start")); // the place name once the list is filled
     retranslate();
@@ -204,7 +216,66 @@ void TaTiden::OppdaterForm()
         lisNavn->setFocus();
     // A line past the end selects nothing: a blind space bar then registers nobody.
     lisNavn->setCurrentRow(ValgtLinje < lisNavn->count() ? ValgtLinje : -1);
+    // A typed start number keeps its line selected, also when the list moved under it.
+    if (!Startnr->tekst().isEmpty())
+        velgStartnr(false);
     Timer1_Timer();
+}
+
+void TaTiden::startnrEndret()
+{
+    if (Startnr->tekst().isEmpty()) {
+        lisNavn->setCurrentRow(ValgtLinje < lisNavn->count() ? ValgtLinje : -1);
+        return;
+    }
+    velgStartnr(true);
+}
+
+// Selects the line of the typed start number, scrolling a due participant past the shown
+// lines into view. While the digits fit nobody due, no line is selected.
+void TaTiden::velgStartnr(bool visMelding)
+{
+    const QString nr = Startnr->tekst();
+    const StartnrTreff t = FinnStartnr(k_, AlleForfalte(k_, sted()), nr, false);
+    if (t.utfall != StartnrTreff::Funnet) {
+        lisNavn->setCurrentRow(-1);
+        if (visMelding && (t.utfall == StartnrTreff::IkkeHer || t.utfall == StartnrTreff::Ukjent))
+            Startnr->visMelding(startnrMelding(t.utfall, nr));
+        return;
+    }
+    // A notice about this number is out of date once it is due (an undo made it due again).
+    Startnr->skjulMelding();
+    auto linje = [&] { return int(std::find(LinjeRad.begin(), LinjeRad.end(), t.rad) - LinjeRad.begin()); };
+    if (linje() >= int(LinjeRad.size()) && visMelding)
+        VScroll1->setValue(t.rad); // refills the list with the participant on the first line
+    lisNavn->setCurrentRow(linje() < int(LinjeRad.size()) ? linje() : -1);
+}
+
+QString TaTiden::startnrMelding(int utfall, const QString& nr) const
+{
+    return utfall == StartnrTreff::IkkeHer ? tr("Startnr %1 skal ikke registreres her").arg(nr)
+                                           : StartnrFelt::ukjentTekst(nr);
+}
+
+void TaTiden::RegistrerStartnr(float klokke)
+{
+    const QString nr = Startnr->tekst();
+    if (nr.isEmpty())
+        return;
+    const StartnrTreff t = FinnStartnr(k_, AlleForfalte(k_, sted()), nr, true);
+    if (t.utfall != StartnrTreff::Funnet) {
+        lisNavn->setCurrentRow(-1);
+        Startnr->visMelding(startnrMelding(t.utfall, nr));
+        return;
+    }
+    // The line keeps its place, so it selects the next due participant afterwards.
+    const auto i = std::find(LinjeRad.begin(), LinjeRad.end(), t.rad);
+    if (i != LinjeRad.end())
+        ValgtLinje = int(i - LinjeRad.begin());
+    Startnr->tom();
+    RegistrerTid(k_, t.rad, sted(), klokke);
+    OppdaterForm();
+    Q_EMIT registrert();
 }
 
 void TaTiden::stedEndret()
@@ -232,18 +303,34 @@ void TaTiden::StartAlle()
 
 bool TaTiden::eventFilter(QObject* o, QEvent* e)
 {
+    // A click picks a line by hand: the typed number is given up.
+    if (o == lisNavn->viewport() && e->type() == QEvent::MouseButtonPress) {
+        Startnr->skjulMelding();
+        Startnr->tom();
+    }
     if (o == lisNavn && e->type() == QEvent::KeyPress) {
         auto* ke = static_cast<QKeyEvent*>(e);
-        if (ke->key() == Qt::Key_Space) {
+        const bool enter = ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter;
+        if (ke->key() == Qt::Key_Space || (enter && !Startnr->tekst().isEmpty())) {
             // The time is the moment the key arrives; everything else comes after.
             const float klokke = Klokketid(s_.Klokkejustering);
-            // A held space bar repeats the key; that must not start the next participant.
+            // A held key repeats; that must not start the next participant.
             if (ke->isAutoRepeat())
                 return true;
+            Startnr->skjulMelding();
+            if (!Startnr->tekst().isEmpty()) {
+                RegistrerStartnr(klokke);
+                return true;
+            }
             ValgtLinje = lisNavn->currentRow();
             StartLoper(klokke);
             return true;
         }
+        if (Startnr->listetast(ke))
+            return true;
+        // Moving in the list picks a line by hand, as a click does.
+        if (FlytterIListe(ke))
+            Startnr->tom();
         ValgtLinje = lisNavn->currentRow();
     }
     return QWidget::eventFilter(o, e);

@@ -11,6 +11,7 @@ class QListWidget;
 class QPushButton;
 class QScrollBar;
 class QTimer;
+class StartnrFelt;
 
 // The time registration window: the participants due at one place, the space bar takes
 // the program clock for the selected one, and the automatic start at the planned times.
@@ -25,6 +26,9 @@ public:
     void OppdaterForm();
     // Registers the selected line at the selected place with the given clock reading.
     void StartLoper(float klokke);
+    // Registers the participant whose start number is in the start-number field, when due
+    // here; otherwise a notice and nothing registered.
+    void RegistrerStartnr(float klokke);
     // Starts everybody at once; the automatic start then ends for good.
     void StartAlle();
 
@@ -47,6 +51,7 @@ public:
     QLabel* Label1;
     QScrollBar* VScroll1;
     QLabel* labNedtell;
+    StartnrFelt* Startnr;
     QCheckBox* Check1;
     QCheckBox* Check2;
     QPushButton* Command1;
@@ -73,6 +78,9 @@ private:
     void stedEndret();
     void visNedtelling(int rad, float klokke);
     void skjul();
+    void startnrEndret();
+    void velgStartnr(bool visMelding);
+    QString startnrMelding(int utfall, const QString& nr) const;
 
     Competition& k_;
     Settings& s_;

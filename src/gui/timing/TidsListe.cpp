@@ -1,6 +1,7 @@
 #include "TidsListe.h"
 #include "app/Vinduramme.h"
 #include "TimingWidgets.h"
+#include "StartnrFelt.h"
 
 #include "frmAngreSP.h"
 #include "frmEditerTid.h"
@@ -11,11 +12,13 @@
 #include "data/Settings.h"
 #include "data/TimeText.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -32,9 +35,9 @@ TidsListe::TidsListe(Competition& k, Settings& s, QWidget* parent)
     setObjectName(QStringLiteral("TidsListe"));
 
     lagStedvelger(this, Label1, HScroll1);
-    lisNavn = new QListWidget(this);
+    lisNavn = new ListeUtenSok(this);
     lisNavn->setObjectName(QStringLiteral("lisNavn"));
-    lisTid = new QListWidget(this);
+    lisTid = new ListeUtenSok(this);
     lisTid->setObjectName(QStringLiteral("lisTid"));
     for (QListWidget* l : {lisNavn, lisTid}) {
         settListehoyde(l, MaksLinjer);
@@ -68,6 +71,8 @@ TidsListe::TidsListe(Competition& k, Settings& s, QWidget* parent)
     layout->addWidget(Label1);
     layout->addWidget(HScroll1);
     layout->addLayout(lister);
+    Startnr = new StartnrFelt(this);
+    layout->addWidget(Startnr);
     layout->addLayout(knapper);
 
     Timer1 = new QTimer(this);
@@ -79,6 +84,13 @@ TidsListe::TidsListe(Competition& k, Settings& s, QWidget* parent)
     connect(VScroll1, &QScrollBar::valueChanged, this, &TidsListe::OppdaterForm);
     connect(comTidsvisning, &QPushButton::clicked, this, &TidsListe::visTidsvisningsvalg);
     connect(comOK, &QPushButton::clicked, this, &TidsListe::skjul);
+    connect(Startnr, &StartnrFelt::endret, this, &TidsListe::startnrEndret);
+    // From the field itself the number's line gets the name column's action, the undo.
+    connect(Startnr, &StartnrFelt::bekreft, this, [this] {
+        const int linje = velgStartnr(true, true);
+        if (linje >= 0)
+            handling(true, linje);
+    });
 
     retranslate();
     settHjelpetekster(s_.VisHjelpetekst == 1);
@@ -159,6 +171,12 @@ void TidsListe::Form_Activate()
 {
     settOppRullefelt();
     OppdaterForm();
+    // Opened from its button, the window takes the keyboard for its names, so a start number
+    // can be typed at once; a line or field the operator chose here keeps it.
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    const bool aktiv = !sub || !sub->mdiArea() || sub->mdiArea()->activeSubWindow() == sub;
+    if (aktiv && isVisible() && !isAncestorOf(QApplication::focusWidget()))
+        lisNavn->setFocus();
 }
 
 void TidsListe::OppdaterForm()
@@ -177,6 +195,9 @@ void TidsListe::OppdaterForm()
         lisNavn->setCurrentRow(navnLinje);
     if (tidLinje >= 0 && tidLinje < lisTid->count())
         lisTid->setCurrentRow(tidLinje);
+    // A typed start number keeps its line selected when the ranking changes under it.
+    if (!Startnr->tekst().isEmpty())
+        velgStartnr(false, false);
     Timer1->stop();
     bygget_ = true;
     const int h = sted();
@@ -230,10 +251,59 @@ void TidsListe::AngreSPACE(int post, int left, int top)
     if (!boks->spor())
         return;
     AngreRegistrering(k_, rad);
+    // The participant has not passed this place any more (unless the time list shows an
+    // earlier place than the one taken back): the list is built again at once.
+    OppdaterForm();
     Q_EMIT angret();
 }
 
 void TidsListe::VisEditerTid(int post, int x, int y) { editor()->VisEditerTid(post, x, y); }
+
+void TidsListe::startnrEndret()
+{
+    if (!Startnr->tekst().isEmpty())
+        velgStartnr(false, true);
+}
+
+int TidsListe::velgStartnr(bool ferdig, bool rull)
+{
+    const QString nr = Startnr->tekst();
+    std::vector<int> rader;
+    const int n = AntallRangert(Rangering);
+    rader.reserve(size_t(n));
+    for (int i = 1; i <= n; ++i)
+        rader.push_back(Rangering[size_t(i)].rad);
+    const StartnrTreff t = FinnStartnr(k_, rader, nr, ferdig);
+    if (t.utfall != StartnrTreff::Funnet) {
+        lisNavn->setCurrentRow(-1);
+        lisTid->setCurrentRow(-1);
+        if (rull && (t.utfall == StartnrTreff::IkkeHer || t.utfall == StartnrTreff::Ukjent))
+            Startnr->visMelding(t.utfall == StartnrTreff::IkkeHer ? tr("Startnr %1 har ikke passert her").arg(nr)
+                                                                   : StartnrFelt::ukjentTekst(nr));
+        return -1;
+    }
+    const int post = t.indeks + 1;
+    if (rull && (post < forstePost() || post >= forstePost() + lisNavn->count()))
+        VScroll1->setValue(post); // rebuilds the list with the entry on the first line
+    const int linje = post - forstePost();
+    if (linje < 0 || linje >= lisNavn->count()) {
+        lisNavn->setCurrentRow(-1);
+        lisTid->setCurrentRow(-1);
+        return -1;
+    }
+    lisNavn->setCurrentRow(linje);
+    lisTid->setCurrentRow(linje);
+    return linje;
+}
+
+void TidsListe::handling(bool navn, int linje)
+{
+    Startnr->tom();
+    if (navn)
+        AngreSPACE(forstePost() + linje, 1800, linje * 195 + 90 + 1200);
+    else
+        VisEditerTid(forstePost() + linje, 800, linje * 195 + 90);
+}
 
 bool TidsListe::eventFilter(QObject* o, QEvent* e)
 {
@@ -243,6 +313,9 @@ bool TidsListe::eventFilter(QObject* o, QEvent* e)
         return QWidget::eventFilter(o, e);
     QListWidget* liste = navn ? lisNavn : lisTid;
     if (e->type() == QEvent::MouseButtonPress && o == liste->viewport()) {
+        // A click picks a line by hand: the typed number is given up.
+        Startnr->skjulMelding();
+        Startnr->tom();
         auto* me = static_cast<QMouseEvent*>(e);
         if (me->button() != Qt::RightButton)
             return false;
@@ -264,15 +337,22 @@ bool TidsListe::eventFilter(QObject* o, QEvent* e)
     }
     if (e->type() == QEvent::KeyPress && o == liste) {
         auto* ke = static_cast<QKeyEvent*>(e);
-        if (ke->key() != Qt::Key_Space)
+        const bool enter = ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter;
+        if (ke->key() != Qt::Key_Space && !enter) {
+            if (Startnr->listetast(ke))
+                return true;
+            if (FlytterIListe(ke))
+                Startnr->tom();
             return false;
-        const int i = liste->currentRow();
+        }
+        Startnr->skjulMelding();
+        if (ke->isAutoRepeat())
+            return true;
+        // With a typed number its line is the one acted on, once the number is complete.
+        const int i = Startnr->tekst().isEmpty() ? liste->currentRow() : velgStartnr(true, true);
         if (i < 0)
             return true;
-        if (navn)
-            AngreSPACE(forstePost() + i, 1800, i * 195 + 90 + 1200);
-        else
-            VisEditerTid(forstePost() + i, 800, i * 195 + 90);
+        handling(navn, i);
         return true;
     }
     return false;

@@ -12,6 +12,7 @@ class QScrollBar;
 class QTimer;
 class frmAngreSP;
 class frmEditerTid;
+class StartnrFelt;
 
 // The time list: the live ranking at one place under the chosen display mode, 16 lines at a
 // time. The undo and the time editor start from here.
@@ -47,6 +48,7 @@ public:
     QScrollBar* HScroll1;
     QLabel* Label1;
     QScrollBar* VScroll1;
+    StartnrFelt* Startnr;
     QPushButton* comTidsvisning;
     QPushButton* comOK;
     QTimer* Timer1;
@@ -71,6 +73,11 @@ private:
     void nyttSted();
     QPoint globalFraTwips(int x, int y) const;
     void skjul();
+    void startnrEndret();
+    // The line of the typed start number (scrolled into view when asked); -1 for none.
+    int velgStartnr(bool ferdig, bool rull);
+    // Space or Enter: the undo (name column) or the editor (time column) for a line.
+    void handling(bool navn, int linje);
 
     Competition& k_;
     Settings& s_;

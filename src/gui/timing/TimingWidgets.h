@@ -1,5 +1,7 @@
 #pragma once
+#include <QApplication>
 #include <QFont>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -68,4 +70,22 @@ inline void settOppRullefelt(const Competition& k, QScrollBar* rader, QScrollBar
     rader->setPageStep(12);
     rader->setVisible(k.AntallDeltakere >= MaksLinjer);
     steder->setMaximum(SisteSted(k));
+}
+
+// The width a window's caption needs in a window manager's title bar: the caption in a bold
+// type (title bars use one) plus room for the window icon and the three title-bar buttons,
+// on both sides, since the caption is centred.
+inline int TittelBredde(const QString& tittel)
+{
+    QFont f = QApplication::font();
+    f.setBold(true);
+    const QFontMetrics fm(f);
+    return fm.horizontalAdvance(tittel) + 10 * fm.height();
+}
+
+// Small dialogs are as wide as their content asks, but never so narrow that the window
+// manager cuts their caption short ("Edit tim...manually").
+inline void settTittelbredde(QWidget* w)
+{
+    w->setMinimumWidth(TittelBredde(w->windowTitle()));
 }

@@ -18,9 +18,17 @@ public:
     QPushButton* comOK;
     QPushButton* comAvbryt;
 
+public Q_SLOTS:
+    void done(int r) override;
+
 protected:
     void changeEvent(QEvent* e) override;
 
 private:
     void retranslate();
+
+    // The answer, kept apart from the dialog's result code: OK sets it, nothing else does,
+    // and it is cleared only when a new question is put.
+    bool bekreftet_ = false;
+    bool lukker_ = false;
 };

@@ -1,6 +1,7 @@
 #include "frmEditerTid.h"
 
 #include "TidsListe.h"
+#include "TimingWidgets.h"
 #include "app/DialogService.h"
 #include "app/Twips.h"
 #include "data/Competition.h"
@@ -74,6 +75,7 @@ void frmEditerTid::retranslate()
     const bool valgt = SprakErValgt();
     setWindowTitle(valgt ? tr("Editer tid manuelt") : QStringLiteral("Editer tid manuelt"));
     comAvbryt->setText(valgt ? tr("Avbryt") : QStringLiteral("Avbryt"));
+    settTittelbredde(this);
     if (Posisjon >= 1)
         Label1->setText(SifferEnhet(Posisjon));
 }

@@ -506,4 +506,73 @@ TEST(FlyttOppNedTest, KeepsTheSelectionBetweenLinesSixAndTen)
     EXPECT_FALSE(FlyttOppNed(1, 4, 1, 5).gyldig); // entry 6 of 5 participants
     EXPECT_TRUE(FlyttOppNed(1, 3, 1, 5).gyldig);
 }
+// A start number typed in a timing window. Rows 1..7 carry the start numbers below (row 1 as
+// the files write it, with a leading blank; row 7 has none); rows 1, 2, 4 and 5 are the
+// candidates unless a case names others.
+struct StartnrTilfelle {
+    const char* tastet;
+    bool ferdig;
+    std::vector<int> kandidater;
+    StartnrTreff::Utfall utfall;
+    int indeks;
+    int rad;
+};
+void PrintTo(const StartnrTilfelle& t, std::ostream* os)
+{
+    *os << (*t.tastet ? t.tastet : "nothing") << (t.ferdig ? " complete" : "") << " among " << t.kandidater.size();
+}
+
+class StartnrTest : public ::testing::TestWithParam<StartnrTilfelle> {};
+
+TEST_P(StartnrTest, FindsExactlyTheTypedNumber)
+{
+    Competition k;
+    StandardKonkurranse(k);
+    const char* nummer[] = {" 1", "2", "3", "10", "13", "7", ""};
+    k.AntallDeltakere = 7;
+    for (int r = 1; r <= 7; ++r)
+        k.celle(r, Kol::Startnr) = QString::fromLatin1(nummer[r - 1]);
+    const StartnrTilfelle& t = GetParam();
+    const StartnrTreff treff = FinnStartnr(k, t.kandidater, QString::fromLatin1(t.tastet), t.ferdig);
+    EXPECT_EQ(treff.utfall, t.utfall);
+    EXPECT_EQ(treff.indeks, t.indeks);
+    EXPECT_EQ(treff.rad, t.rad);
+}
+
+const std::vector<int> kandidater{1, 2, 4, 5};
+INSTANTIATE_TEST_SUITE_P(
+    Table, StartnrTest,
+    ::testing::Values(
+        StartnrTilfelle{"", false, kandidater, StartnrTreff::Tom, -1, 0},
+        // "1" is a number of its own, not the beginning of "10" or "13".
+        StartnrTilfelle{"1", false, kandidater, StartnrTreff::Funnet, 0, 1},
+        StartnrTilfelle{"1", true, kandidater, StartnrTreff::Funnet, 0, 1},
+        StartnrTilfelle{"10", false, kandidater, StartnrTreff::Funnet, 2, 4},
+        StartnrTilfelle{"13", true, kandidater, StartnrTreff::Funnet, 3, 5},
+        StartnrTilfelle{"2", false, kandidater, StartnrTreff::Funnet, 1, 2},
+        // Rows 3 and 6 are not due: a participant has the number, but not here.
+        StartnrTilfelle{"3", false, kandidater, StartnrTreff::IkkeHer, -1, 3},
+        StartnrTilfelle{"7", true, kandidater, StartnrTreff::IkkeHer, -1, 6},
+        StartnrTilfelle{"9", false, kandidater, StartnrTreff::Ukjent, -1, 0},
+        StartnrTilfelle{"130", false, kandidater, StartnrTreff::Ukjent, -1, 0},
+        // Only the number as written counts; a leading zero makes another number.
+        StartnrTilfelle{"01", false, kandidater, StartnrTreff::Ukjent, -1, 0},
+        // Without row 1 among the candidates "1" is only the beginning of "10" and "13" ...
+        StartnrTilfelle{"1", false, {4, 5}, StartnrTreff::Ufullstendig, -1, 0},
+        // ... until Space or Enter says the number is complete.
+        StartnrTilfelle{"1", true, {4, 5}, StartnrTreff::IkkeHer, -1, 1},
+        StartnrTilfelle{"1", false, {}, StartnrTreff::IkkeHer, -1, 1}));
+
+TEST_F(TimingTest, EveryDueRowNotOnlyTheShownLines)
+{
+    lag(40);
+    for (int r = 1; r <= 40; r += 2)
+        settTid(r, 1, 36000, 1);
+    const std::vector<int> start = AlleForfalte(k, 1);
+    ASSERT_EQ(start.size(), 20u);
+    EXPECT_EQ(start.front(), 2);
+    EXPECT_EQ(start.back(), 40);
+    EXPECT_EQ(AlleForfalte(k, 2).size(), 20u);
+    EXPECT_EQ(AlleForfalte(k, 2).back(), 39);
+}
 } // namespace

@@ -7,6 +7,7 @@
 #include "data/Numbers.h"
 #include "data/Settings.h"
 #include "data/TimeText.h"
+#include "timing/StartnrFelt.h"
 #include "timing/TaTiden.h"
 #include "timing/TidsListe.h"
 #include "timing/Timing.h"
@@ -24,6 +25,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <ostream>
 
@@ -229,6 +231,235 @@ TEST_F(TimingGui, TypedStartNumberSelectsTheLineAtAnIntermediatePlace)
     EXPECT_EQ(t->lisNavn->count(), 14);
 }
 
+// Keys typed on the registration window's list at the intermediate place: ' ' Space, '\n'
+// Enter, '\b' Backspace, 'e' Esc, 'v' the down arrow, digits themselves. Participants 1..15
+// have started; 4 has passed the place already, so it is not due there.
+// The language is the program's, not the test's: a test that switches it puts it back.
+struct SprakTilbake {
+    const bool engelsk = ErEngelsk();
+    ~SprakTilbake()
+    {
+        if (engelsk)
+            SettEngelsk();
+        else
+            SettNorsk();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    }
+};
+
+struct StartnrTaster {
+    const char* taster;
+    const char* felt;      // the field afterwards
+    const char* valgt;     // the selected line afterwards, "" for none
+    const char* melding;   // the notice afterwards
+    int registrert;        // the row registered at the place, 0 for none
+};
+void PrintTo(const StartnrTaster& t, std::ostream* os)
+{
+    for (const char* c = t.taster; *c; ++c) {
+        switch (*c) {
+        case ' ': *os << " Space"; break;
+        case '\n': *os << " Enter"; break;
+        case '\b': *os << " Backspace"; break;
+        case 'e': *os << " Esc"; break;
+        case 'v': *os << " Down"; break;
+        default: *os << *c; break;
+        }
+    }
+}
+
+class TypedStartNumber : public TimingGui, public ::testing::WithParamInterface<StartnrTaster> {
+protected:
+    static void trykk(QWidget* w, char c)
+    {
+        switch (c) {
+        case ' ': QTest::keyClick(w, Qt::Key_Space, {}); break;
+        case '\n': QTest::keyClick(w, Qt::Key_Return); break;
+        case '\b': QTest::keyClick(w, Qt::Key_Backspace); break;
+        case 'e': QTest::keyClick(w, Qt::Key_Escape); break;
+        case 'v': QTest::keyClick(w, Qt::Key_Down); break;
+        default: QTest::keyClick(w, c); break;
+        }
+    }
+};
+
+TEST_P(TypedStartNumber, SelectsExactlyThatNumberAndRegistersOnlyIt)
+{
+    SprakTilbake sprak;
+    SettEngelsk();
+    lag(15);
+    for (int i = 1; i <= 15; ++i)
+        start(i, 36000 + 30 * (i - 1));
+    k.celle(4, StedKolonne(2)) = Tallform(36500);
+    k.celle(4, Kol::Framdrift) = QStringLiteral("2");
+    // The files write start numbers with a leading blank.
+    k.celle(7, Kol::Startnr) = QStringLiteral(" 7");
+    TaTiden* t = taTiden();
+    t->settSted(2);
+    t->lisNavn->setCurrentRow(0);
+    klokke = 36900;
+    const StartnrTaster& p = GetParam();
+    for (const char* c = p.taster; *c; ++c)
+        trykk(t->lisNavn, *c);
+    EXPECT_EQ(t->Startnr->texStartnr->text(), QString::fromLatin1(p.felt));
+    QListWidgetItem* valgt = t->lisNavn->currentItem();
+    EXPECT_EQ(valgt ? valgt->text() : QString(), QString::fromLatin1(p.valgt));
+    EXPECT_EQ(t->Startnr->melding(), QString::fromLatin1(p.melding));
+    int registrert = 0;
+    for (int i = 1; i <= 15; ++i)
+        if (k.framdrift(i) == 2 && i != 4)
+            registrert = i;
+    EXPECT_EQ(registrert, p.registrert);
+    if (registrert)
+        EXPECT_EQ(k.celle(registrert, StedKolonne(2)), QStringLiteral(" 36900"));
+    EXPECT_EQ(k.framdrift(4), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TypedStartNumber,
+    ::testing::Values(
+        // "1" on the line of 1 stays on 1 (no jump to 10), and "13" is 13 (not 1, then 3).
+        StartnrTaster{"1", "1", "1 - F1 E1", "", 0}, StartnrTaster{"13", "13", "13 - F13 E13", "", 0},
+        StartnrTaster{"13 ", "", "14 - F14 E14", "", 13}, StartnrTaster{"13\n", "", "14 - F14 E14", "", 13},
+        StartnrTaster{"7 ", "", "8 - F8 E8", "", 7}, StartnrTaster{"13\b", "1", "1 - F1 E1", "", 0},
+        StartnrTaster{"13\b\b", "", "1 - F1 E1", "", 0}, StartnrTaster{"13e", "", "1 - F1 E1", "", 0},
+        // Numbers nobody due has: a notice, nothing selected, and never a registration.
+        StartnrTaster{"99", "99", "", "There is no start no. 99", 0},
+        StartnrTaster{"99 ", "99", "", "There is no start no. 99", 0},
+        StartnrTaster{"99\n", "99", "", "There is no start no. 99", 0},
+        StartnrTaster{"4", "4", "", "Start no. 4 is not due here", 0},
+        StartnrTaster{"4 ", "4", "", "Start no. 4 is not due here", 0},
+        // The next key takes the notice away.
+        StartnrTaster{"99\b", "9", "9 - F9 E9", "", 0}, StartnrTaster{"4e", "", "1 - F1 E1", "", 0},
+        // The arrow keys move as before and give up the typed number.
+        StartnrTaster{"13v", "", "14 - F14 E14", "", 0}, StartnrTaster{"13v ", "", "15 - F15 E15", "", 14},
+        // Without a typed number Space takes the selected line and Enter does nothing.
+        StartnrTaster{" ", "", "2 - F2 E2", "", 1}, StartnrTaster{"\n", "", "1 - F1 E1", "", 0}));
+
+TEST_F(TimingGui, TypedStartNumberBeyondTheShownLinesIsScrolledIntoView)
+{
+    lag(40);
+    for (int i = 1; i <= 40; ++i)
+        start(i, 36000 + 30 * (i - 1));
+    TaTiden* t = taTiden();
+    t->settSted(2);
+    t->lisNavn->setCurrentRow(0);
+    ASSERT_EQ(t->lisNavn->count(), 16);
+    QTest::keyClicks(t->lisNavn, QStringLiteral("35"));
+    ASSERT_NE(t->lisNavn->currentItem(), nullptr);
+    EXPECT_EQ(t->lisNavn->currentItem()->text(), QStringLiteral("35 - F35 E35"));
+    klokke = 37000;
+    QTest::keyClick(t->lisNavn, Qt::Key_Space);
+    EXPECT_EQ(k.framdrift(35), 2);
+    EXPECT_EQ(k.framdrift(3), 1);
+}
+
+TEST_F(TimingGui, TypedStartNumberInTheFieldAndAClickOnALine)
+{
+    lag(12);
+    TaTiden* t = taTiden();
+    t->lisNavn->setCurrentRow(0);
+    // Typed into the field itself: digits, then Space registers at the key.
+    QTest::keyClicks(t->Startnr->texStartnr, QStringLiteral("11"));
+    EXPECT_EQ(t->lisNavn->currentItem()->text(), QStringLiteral("11 - F11 E11"));
+    klokke = 36123;
+    QTest::keyClick(t->Startnr->texStartnr, Qt::Key_Space);
+    EXPECT_EQ(k.celle(11, Kol::Starttid), QStringLiteral(" 36123"));
+    EXPECT_TRUE(t->Startnr->texStartnr->text().isEmpty());
+    // A click on a line gives the typed number up: Space takes the line clicked.
+    QTest::keyClicks(t->lisNavn, QStringLiteral("5"));
+    EXPECT_EQ(t->lisNavn->currentItem()->text(), QStringLiteral("5 - F5 E5"));
+    QTest::mouseClick(t->lisNavn->viewport(), Qt::LeftButton, {},
+                      t->lisNavn->visualItemRect(t->lisNavn->item(1)).center());
+    EXPECT_TRUE(t->Startnr->texStartnr->text().isEmpty());
+    QTest::keyClick(t->lisNavn, Qt::Key_Space);
+    EXPECT_EQ(k.framdrift(2), 1);
+    EXPECT_EQ(k.framdrift(5), 0);
+    // An automatic-start refill keeps the typed number's line selected.
+    QTest::keyClicks(t->lisNavn, QStringLiteral("9"));
+    t->OppdaterForm();
+    EXPECT_EQ(t->lisNavn->currentItem()->text(), QStringLiteral("9 - F9 E9"));
+    // The notice names the number in Norwegian too, and goes after a while.
+    SprakTilbake sprak;
+    SettNorsk();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(t->Startnr->labStartnr->text(), QStringLiteral("Startnr:"));
+    QTest::keyClicks(t->lisNavn, QStringLiteral("9"));
+    EXPECT_EQ(t->Startnr->melding(), QStringLiteral("Startnr 99 finnes ikke"));
+    EXPECT_TRUE(t->Startnr->meldingTimer->isActive());
+    QMetaObject::invokeMethod(t->Startnr->meldingTimer, "timeout");
+    EXPECT_TRUE(t->Startnr->melding().isEmpty());
+    SettEngelsk();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(t->Startnr->labStartnr->text(), QStringLiteral("Start no.:"));
+}
+
+TEST_F(TimingGui, TheTimeListOpensWithTheKeysOnItsNames)
+{
+    lag(3);
+    for (int i = 1; i <= 3; ++i)
+        start(i, 36000 + i);
+    sk->show();
+    QApplication::setActiveWindow(sk.get());
+    sk->Command1->click();
+    auto* l = sk->vindu<TidsListe>();
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), l->lisNavn);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2"));
+    EXPECT_EQ(l->Startnr->texStartnr->text(), QStringLiteral("2"));
+    EXPECT_EQ(l->lisNavn->currentRow(), 1);
+    // Back to it after the time column was chosen, the keys stay where the operator put them.
+    l->lisTid->setFocus();
+    sk->Command1->click();
+    EXPECT_EQ(QApplication::focusWidget(), l->lisTid);
+}
+
+TEST_F(TimingGui, TypedStartNumberPicksTheTimeListLine)
+{
+    SprakTilbake sprak;
+    SettEngelsk();
+    lag(30, 2);
+    for (int i = 1; i <= 30; ++i) {
+        start(i, 36000, 2);
+        k.celle(i, StedKolonne(2)) = Tallform(36000 + 600 + i);
+    }
+    start(30, 36000, 1); // not past the place
+    TidsListe* l = tidsListe();
+    l->settSted(2);
+    ASSERT_EQ(l->lisNavn->count(), 16);
+    l->lisNavn->setCurrentRow(0);
+    QTest::keyClicks(l->lisNavn, QStringLiteral("1"));
+    EXPECT_EQ(l->lisNavn->currentItem()->text(), QStringLiteral("1 - F1 E1"));
+    QTest::keyClicks(l->lisNavn, QStringLiteral("8"));
+    // Entry 18 lies past the shown lines: the list scrolls to it.
+    ASSERT_NE(l->lisNavn->currentItem(), nullptr);
+    EXPECT_EQ(l->lisNavn->currentItem()->text(), QStringLiteral("18 - F18 E18"));
+    EXPECT_EQ(l->lisTid->currentRow(), l->lisNavn->currentRow());
+    // Enter on the name column asks to undo that participant's registration.
+    DialogService::queueAnswer(true);
+    QTest::keyClick(l->lisNavn, Qt::Key_Return);
+    EXPECT_TRUE(DialogService::log().value(0).endsWith(QStringLiteral(" for F18 E18")));
+    EXPECT_EQ(k.framdrift(18), 1);
+    EXPECT_TRUE(l->Startnr->texStartnr->text().isEmpty());
+    // On the time column the same keys open the editor for the number's entry.
+    QTest::keyClicks(l->lisTid, QStringLiteral("7"));
+    QTest::keyClick(l->lisTid, Qt::Key_Return);
+    EXPECT_EQ(l->editor()->EditerPost.rad, 7);
+    l->editor()->hide();
+    // Not past this place, or nobody's number: a notice and nothing opened.
+    DialogService::clearLog();
+    for (const char* nr : {"30", "18", "77"}) {
+        QTest::keyClick(l->lisNavn, Qt::Key_Escape);
+        QTest::keyClicks(l->lisNavn, QString::fromLatin1(nr));
+        QTest::keyClick(l->lisNavn, Qt::Key_Space);
+        EXPECT_EQ(l->Startnr->melding(), QString::fromLatin1(nr) == QStringLiteral("77")
+                                             ? QStringLiteral("There is no start no. 77")
+                                             : QStringLiteral("Start no. %1 has not passed here").arg(QLatin1String(nr)));
+        EXPECT_EQ(l->lisNavn->currentItem(), nullptr);
+    }
+    EXPECT_TRUE(DialogService::log().isEmpty());
+}
+
 TEST_F(TimingGui, SynchronisationCreatesTheTimeListAtThePlace)
 {
     lag(3, 3);
@@ -333,6 +564,101 @@ TEST_F(TimingGui, UndoFromTheTimeListAsksAndTakesBackTheLastPlace)
     // The registration window is refilled: the participant is due at the finish again.
     EXPECT_EQ(tekster(t->lisNavn), (QStringList{QStringLiteral("1 - F1 E1"), QStringLiteral("2 - F2 E2")}));
 }
+
+// The undo box shown for real (not answered by the test hooks) and answered with the mouse or
+// the keyboard. A window manager takes the activation away from the box while OK is closing
+// it; offscreen nothing does, so the box is told so at the same moment (when its window is
+// asked to close, after the answer and before it is hidden).
+class VinduslederDeaktiverer : public QObject {
+public:
+    VinduslederDeaktiverer(QWidget* boks, QWidget* hovedvindu)
+        : boks_(boks)
+        , hoved_(hovedvindu)
+    {
+    }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Close && boks_->isVisible())
+            QApplication::setActiveWindow(hoved_);
+        return false;
+    }
+
+private:
+    QWidget* boks_;
+    QWidget* hoved_;
+};
+
+enum class Svar { KlikkOK, EnterPaOK, KlikkAvbryt, Esc, AnnetVinduAktiveres };
+struct AngreSvar {
+    Svar svar;
+    bool angret;
+};
+void PrintTo(const AngreSvar& a, std::ostream* os)
+{
+    static const char* navn[] = {"click OK", "Enter", "click Cancel", "Esc", "another window activated"};
+    *os << navn[int(a.svar)];
+}
+
+class UndoBoxUnderAWindowManager : public TimingGui, public ::testing::WithParamInterface<AngreSvar> {};
+
+TEST_P(UndoBoxUnderAWindowManager, OnlyOKTakesTheRegistrationBack)
+{
+    lag(3, 2);
+    start(1, 36000, 1);
+    start(2, 36030, 2);
+    k.celle(2, StedKolonne(2)) = Tallform(36300);
+    sk->show();
+    QApplication::setActiveWindow(sk.get());
+    TaTiden* t = taTiden();
+    t->settSted(2);
+    ASSERT_EQ(tekster(t->lisNavn), QStringList{QStringLiteral("1 - F1 E1")});
+    TidsListe* l = tidsListe();
+    l->settSted(2);
+    ASSERT_EQ(tekster(l->lisNavn), QStringList{QStringLiteral("2 - F2 E2")});
+    frmAngreSP* boks = l->angreboks();
+    boks->winId(); // its window exists before it is first shown, so the filter can sit on it
+    VinduslederDeaktiverer wm(boks, sk.get());
+    boks->windowHandle()->installEventFilter(&wm);
+
+    DialogService::setTestMode(false);
+    bool vist = false;
+    QTimer::singleShot(0, boks, [&] {
+        vist = boks->isVisible();
+        // The window manager gives the new box the activation.
+        QApplication::setActiveWindow(boks);
+        switch (GetParam().svar) {
+        case Svar::KlikkOK: QTest::mouseClick(boks->comOK, Qt::LeftButton); break;
+        case Svar::EnterPaOK: QTest::keyClick(boks, Qt::Key_Return); break;
+        case Svar::KlikkAvbryt: QTest::mouseClick(boks->comAvbryt, Qt::LeftButton); break;
+        case Svar::Esc: QTest::keyClick(boks, Qt::Key_Escape); break;
+        case Svar::AnnetVinduAktiveres: QApplication::setActiveWindow(sk.get()); break;
+        }
+        // A box still open fails the test instead of hanging it.
+        if (boks->isVisible())
+            boks->done(QDialog::Rejected);
+    });
+    const QRect linje = l->lisNavn->visualItemRect(l->lisNavn->item(0));
+    QTest::mouseClick(l->lisNavn->viewport(), Qt::RightButton, {}, linje.center());
+    DialogService::setTestMode(true);
+
+    EXPECT_TRUE(vist);
+    EXPECT_FALSE(boks->isVisible());
+    if (GetParam().angret) {
+        EXPECT_EQ(k.framdrift(2), 1);
+        // Due again where the registration was taken back, and gone from the time list there.
+        EXPECT_EQ(tekster(t->lisNavn), (QStringList{QStringLiteral("1 - F1 E1"), QStringLiteral("2 - F2 E2")}));
+        EXPECT_EQ(l->lisNavn->count(), 0);
+    } else {
+        EXPECT_EQ(k.framdrift(2), 2);
+        EXPECT_EQ(tekster(t->lisNavn), QStringList{QStringLiteral("1 - F1 E1")});
+        EXPECT_EQ(l->lisNavn->count(), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, UndoBoxUnderAWindowManager,
+                         ::testing::Values(AngreSvar{Svar::KlikkOK, true}, AngreSvar{Svar::EnterPaOK, true},
+                                           AngreSvar{Svar::KlikkAvbryt, false}, AngreSvar{Svar::Esc, false},
+                                           AngreSvar{Svar::AnnetVinduAktiveres, false}));
 
 TEST_F(TimingGui, UndoOnAStaleEntryNeverGoesBelowNotStarted)
 {
@@ -580,6 +906,41 @@ TEST_F(TimingGui, EarlyRefreshRunsOnlyUntilTheListIsBuilt)
     EXPECT_EQ(tekster(l->lisTid), QStringList{QStringLiteral("00:01:05,00")});
     l->OppdaterForm();
     EXPECT_FALSE(l->Timer1->isActive());
+}
+
+// A window manager centres the caption between the window icon on the left and three buttons
+// on the right, and cuts it short in the middle when the window is narrower ("Edit
+// tim...manually"). Whatever the language, the small correction windows leave the caption
+// (in a bold type, as title bars use) room for those on both sides.
+TEST_F(TimingGui, SmallWindowsAreWideEnoughForTheirCaptions)
+{
+    SprakTilbake sprak;
+    lag(3);
+    start(1, 36000);
+    TidsListe* l = tidsListe();
+    l->lisTid->setCurrentRow(0);
+    QFont tittelfont = QApplication::font();
+    tittelfont.setBold(true);
+    const QFontMetrics fm(tittelfont);
+    // The icon and the three buttons: four squares of about a line of text each.
+    const int knapperOgIkon = 4 * fm.height();
+    for (bool engelsk : {false, true}) {
+        engelsk ? SettEngelsk() : SettNorsk();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        l->VisEditerTid(1, 800, 90);
+        frmAngreSP* boks = l->angreboks();
+        boks->settTekst(AngreTekst(k, 1));
+        boks->show();
+        for (QWidget* w : std::initializer_list<QWidget*>{l->editor(), boks}) {
+            ASSERT_TRUE(w->isVisible());
+            const QString tittel = w->windowTitle();
+            EXPECT_GE(w->width(), fm.horizontalAdvance(tittel) + 2 * knapperOgIkon)
+                << tittel.toStdString() << " in a window " << w->width() << " wide";
+        }
+        boks->hide();
+        l->editor()->hide();
+    }
+    EXPECT_EQ(l->editor()->windowTitle(), QStringLiteral("Edit time manually"));
 }
 
 TEST_F(TimingGui, CaptionsInBothLanguages)
