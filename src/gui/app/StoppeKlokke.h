@@ -60,6 +60,7 @@ public:
     void visTaTiden();
     void visTidsListe();
     void visUtskrift();
+    void visImportTider();
 
     // Reads a competition file as Open does, without the dialog.
     bool lesKonkurranse(const QString& path);
