@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QHash>
 
+#include <charconv>
 #include <cmath>
 #include <memory>
 
@@ -26,6 +27,40 @@ QString navn(const Competition::Rad& rad)
     return (rad[Kol::Startnr].trimmed() + QLatin1Char(' ') + rad[Kol::Fornavn].trimmed() + QLatin1Char(' ')
             + rad[Kol::Etternavn].trimmed())
         .simplified();
+}
+
+// A time cell as the lenient number reading reads it. The cells hold plain decimal numbers
+// (" 37012.25"), which are read here without the general reader's allocation: counting runs
+// over every place of every participant each time the window is activated.
+double tidVerdi(const QString& tekst)
+{
+    const qsizetype n = tekst.size();
+    if (n == 0)
+        return 0.0;
+    char buf[32];
+    int len = 0;
+    bool siffer = false, punkt = false;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = tekst[i].unicode();
+        if (c == ' ' && len == 0)
+            continue;
+        if (c >= '0' && c <= '9' && len < int(sizeof buf)) {
+            buf[len++] = char(c);
+            siffer = true;
+        } else if (c == '.' && !punkt && len < int(sizeof buf)) {
+            buf[len++] = '.';
+            punkt = true;
+        } else {
+            return LesTall(tekst); // anything else: the general reader decides
+        }
+    }
+    if (!siffer)
+        return 0.0;
+    double v = 0.0;
+    const auto [slutt, feil] = std::from_chars(buf, buf + len, v);
+    if (feil != std::errc() || slutt != buf + len)
+        return LesTall(tekst);
+    return v;
 }
 
 int stedGrense(int antallPoster) { return qBound(0, antallPoster, MaksPoster); }
@@ -116,9 +151,9 @@ Teller TestInnhold(const Competition& k, const Importtabell& tabell, const Kobli
     for (int sted = 0; sted < AntallImportsteder; ++sted) {
         const int kol = ImportKolonne(sted);
         for (int r = 1; r <= n; ++r) {
-            const double a = LesTall(k.Deltaker[size_t(r)][size_t(kol)]);
+            const double a = tidVerdi(k.Deltaker[size_t(r)][size_t(kol)]);
             const int m = kobling.importRad[size_t(r)];
-            const double b = m ? LesTall(tabell.Rad[size_t(m)][size_t(kol)]) : 0;
+            const double b = m ? tidVerdi(tabell.Rad[size_t(m)][size_t(kol)]) : 0;
             if (a == 0 && b > 0)
                 ++t[size_t(sted)][0];
             if (a > 0)
@@ -152,8 +187,8 @@ std::vector<Konflikt> Konflikter(const Competition& k, const Importtabell& tabel
             const int kol = ImportKolonne(sted);
             const QString& her = k.Deltaker[size_t(r)][size_t(kol)];
             const QString& der = tabell.Rad[size_t(m)][size_t(kol)];
-            const double a = LesTall(her);
-            const double b = LesTall(der);
+            const double a = tidVerdi(her);
+            const double b = tidVerdi(der);
             if (a > 0 && b > 0 && std::abs(a - b) > 1.0)
                 res.push_back({r, m, sted, her, der});
         }
@@ -188,10 +223,10 @@ Overskriving TellOverskriving(const Competition& k, const Importtabell& tabell, 
             const int m = kobling.importRad[size_t(r)];
             if (!m)
                 continue;
-            const double a = LesTall(k.Deltaker[size_t(r)][size_t(kol)]);
+            const double a = tidVerdi(k.Deltaker[size_t(r)][size_t(kol)]);
             if (!(a > 0))
                 continue;
-            const double b = LesTall(tabell.Rad[size_t(m)][size_t(kol)]);
+            const double b = tidVerdi(tabell.Rad[size_t(m)][size_t(kol)]);
             if (!(b > 0))
                 ++o.slettet;
             else if (b != a)
@@ -224,9 +259,10 @@ ImportAngring SlaSammen(Competition& k, const Importtabell& tabell, const Koblin
                 continue;
             Competition::Rad& her = k.Deltaker[size_t(r)];
             const Competition::Rad& der = tabell.Rad[size_t(m)];
-            if (!overskriv && LesTall(her[size_t(kol)]) != 0)
+            const double a = tidVerdi(her[size_t(kol)]);
+            if (!overskriv && a != 0)
                 continue;
-            if (LesTall(her[size_t(kol)]) == 0 && LesTall(der[size_t(kol)]) > 0)
+            if (a == 0 && tidVerdi(der[size_t(kol)]) > 0)
                 ++angring.kopierteTider;
             her[size_t(kol)] = der[size_t(kol)];
             if (LesHeltall(der[Kol::Framdrift]) > LesHeltall(her[Kol::Framdrift]))

@@ -357,3 +357,31 @@ TEST_F(Import, AMergeThatChangesNothingHasNothingToUndo)
 }
 
 } // namespace
+
+namespace {
+// Time cells are read as every cell is: blanks skipped, reading stops at a foreign character.
+TEST_F(Import, TimeCellsReadAsNumbersAreRead)
+{
+    const char* celler[] = {" 37000.5", "37 000", "1e3", "12abc", "abc", " 0", "-5", "", ".", " 00.00"};
+    const int n = int(std::size(celler));
+    auto her = konkurranse(n);
+    auto der = konkurranse(n);
+    for (int r = 1; r <= n; ++r) {
+        her->Deltaker[size_t(r)][Kol::Starttid] = QString::fromLatin1(celler[r - 1]);
+        der->Deltaker[size_t(r)][Kol::Starttid] = QString::fromLatin1(celler[n - r]);
+    }
+    Importtabell tabell;
+    ASSERT_TRUE(ImportTid(skriv(*der), *her, tabell).ok);
+    int erInne = 0, tilImport = 0;
+    for (int r = 1; r <= n; ++r) {
+        const double a = LesTall(her->Deltaker[size_t(r)][Kol::Starttid]);
+        const double b = LesTall(der->Deltaker[size_t(r)][Kol::Starttid]);
+        erInne += a > 0;
+        tilImport += a == 0 && b > 0;
+    }
+    const Teller t = TestInnhold(*her, tabell, KoblRader(*her, tabell));
+    EXPECT_EQ(erInne, 4);
+    EXPECT_EQ(t[0][1], erInne);
+    EXPECT_EQ(t[0][0], tilImport);
+}
+} // namespace
