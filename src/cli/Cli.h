@@ -15,6 +15,7 @@ int cmdConvert(const QStringList& args, QTextStream& out, QTextStream& err);
 int cmdImportNames(const QStringList& args, QTextStream& out, QTextStream& err);
 int cmdSort(const QStringList& args, QTextStream& out, QTextStream& err);
 int cmdList(const QStringList& args, QTextStream& out, QTextStream& err);
+int cmdImportTimes(const QStringList& args, QTextStream& out, QTextStream& err);
 
 // Helpers shared by the subcommands.
 struct Competition;

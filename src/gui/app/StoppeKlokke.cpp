@@ -171,6 +171,7 @@ void StoppeKlokke::byggMenyer()
     connect(mnuNy, &QAction::triggered, this, &StoppeKlokke::mnuNy_Click);
     connect(mnuOpen, &QAction::triggered, this, &StoppeKlokke::mnuOpen_Click);
     connect(mnuImport, &QAction::triggered, this, &StoppeKlokke::mnuImport_Click);
+    connect(mnuImportTider, &QAction::triggered, this, &StoppeKlokke::visImportTider);
     connect(mnuLagre, &QAction::triggered, this, &StoppeKlokke::mnuLagre_Click);
     connect(mnuLagreSom, &QAction::triggered, this, &StoppeKlokke::mnuLagreSom_Click);
     connect(mnuSlutt, &QAction::triggered, this, &QWidget::close);

@@ -1,0 +1,84 @@
+// import-times: the times of another PC's copy of the competition merged in, place by place.
+#include "Cli.h"
+
+#include "data/Competition.h"
+#include "data/Messages.h"
+#include "import/Importtider.h"
+
+#include <memory>
+
+int cmdImportTimes(const QStringList& argsIn, QTextStream& out, QTextStream& err)
+{
+    const QString bruk = QStringLiteral("import-times FILE OTHER OUT [--places K,K,...] [--overwrite]");
+    QStringList args = argsIn;
+    bool overskriv = false;
+    bool harSteder = false;
+    QString stedtekst;
+    for (int i = 0; i < args.size();) {
+        if (args[i] == QLatin1String("--overwrite")) {
+            overskriv = true;
+            args.remove(i);
+        } else if (args[i] == QLatin1String("--places") && i + 1 < args.size()) {
+            harSteder = true;
+            stedtekst = args[i + 1];
+            args.remove(i, 2);
+        } else if (args[i].startsWith(QLatin1String("--places="))) {
+            harSteder = true;
+            stedtekst = args[i].mid(9);
+            args.remove(i);
+        } else if (args[i].startsWith(QLatin1String("--"))) {
+            err << "import-times: unknown option " << args[i] << "\n";
+            return cliBruk(err, bruk);
+        } else {
+            ++i;
+        }
+    }
+    if (args.size() != 3)
+        return cliBruk(err, bruk);
+
+    auto k = std::make_unique<Competition>();
+    if (!cliLes(args[0], *k, err))
+        return 1;
+
+    // The places are those of this competition: 0 is the start, AntallPoster the finish.
+    Stedvalg valgte{};
+    if (harSteder) {
+        const QStringList deler = stedtekst.split(QLatin1Char(','));
+        for (const QString& del : deler) {
+            bool ok = false;
+            const int sted = del.trimmed().toInt(&ok);
+            if (!ok || sted < 0 || sted > k->AntallPoster) {
+                err << "import-times: --places takes place numbers 0.." << k->AntallPoster << ", separated by commas\n";
+                return cliBruk(err, bruk);
+            }
+            valgte[size_t(sted)] = true;
+        }
+    }
+
+    auto tabell = std::make_unique<Importtabell>();
+    const ImportLesing les = ImportTid(args[1], *k, *tabell);
+    if (!les.ok) {
+        err << Melding::FeilFil() << ": " << args[1];
+        if (!les.detalj.isEmpty())
+            err << ": " << les.detalj;
+        err << "\n";
+        return 1;
+    }
+    for (const QString& linje : les.advarsel.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        err << Melding::Advarsel() << ": " << linje.trimmed() << "\n";
+
+    const Kobling kobling = KoblRader(*k, *tabell);
+    for (int rad : kobling.ukjente)
+        err << UkjentRadTekst(*tabell, rad) << "\n";
+    for (const Konflikt& x : Konflikter(*k, *tabell, kobling))
+        err << KonfliktTekst(*k, x) << "\n";
+
+    const Teller teller = TestInnhold(*k, *tabell, kobling);
+    for (int sted = 0; sted <= k->AntallPoster; ++sted)
+        out << sted << ' ' << teller[size_t(sted)][0] << ' ' << teller[size_t(sted)][1] << "\n";
+    if (!harSteder)
+        valgte = ForhandsvalgteSteder(*k, teller);
+
+    SlaSammen(*k, *tabell, kobling, valgte, overskriv);
+    return cliSkriv(args[2], *k, err) ? 0 : 1;
+}
