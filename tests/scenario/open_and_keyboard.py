@@ -90,29 +90,30 @@ def scenario(s, cli):
     s.klikk("frmNyKonkurranse/comOK")
     s.vent(lambda: s.finn("frmNyKonkurranse") is None, "the setup window to close")
 
-    # Time registration at the start: typing "3" picks start number 3, not 30-something or
-    # whoever the list's own search finds; Space starts him.
+    # Time registration at the start, where only number 4 is still due. A typed number that is
+    # not due is refused with a notice, and the space bar then registers nobody.
     s.klikk("Command4")
     sjekk_synlig(s, "TaTiden")
-    s.vent(lambda: s.alle("TaTiden/lisNavn#"), "participants due at the start")
+    s.vent(lambda: len(s.alle("TaTiden/lisNavn#")) == 1, "number 4 due at the start")
     s.klikk("TaTiden/lisNavn#0")
     s.skriv("3")
     s.vent(lambda: s.finn("TaTiden/texStartnr", tekst="3"), "the typed start number to be shown", 5)
-    valgt = [o for o in s.alle("TaTiden/lisNavn#") if o.valgt]
-    sjekk(len(valgt) == 1 and valgt[0].tekst.startswith("3 - "), f"start number 3 is selected: {valgt}")
-    s.bilde("startnr")
-    s.tast("space")
-    s.vent(lambda: not any(o.tekst.startswith("3 - ") for o in s.alle("TaTiden/lisNavn#")),
-           "number 3 to be started")
-    # A number nobody has: nothing is registered.
-    foran = [o.tekst for o in s.alle("TaTiden/lisNavn#")]
-    s.skriv("9")
-    time.sleep(0.3)
+    melding = s.vent(lambda: (o := s.finn("TaTiden/labStartnrMelding")) and "3" in o.tekst and o,
+                     "a notice that number 3 is not due", 5)
+    s.bilde("ikke-startnr")
     s.tast("space")
     time.sleep(0.5)
-    etter = [o.tekst for o in s.alle("TaTiden/lisNavn#")]
-    sjekk(foran == etter, f"an unknown start number registered somebody: {foran} -> {etter}")
-    s.bilde("ukjent-startnr")
+    sjekk([o.tekst for o in s.alle("TaTiden/lisNavn#")] == ["4 - \u00c5se Berg"],
+          f"a refused number registered somebody (notice {melding.tekst!r})")
+    # Typing "4" picks exactly that runner; Space starts him.
+    s.tast("Escape")
+    s.skriv("4")
+    s.vent(lambda: s.finn("TaTiden/texStartnr", tekst="4"), "the typed start number to be shown", 5)
+    valgt = [o for o in s.alle("TaTiden/lisNavn#") if o.valgt]
+    sjekk(len(valgt) == 1 and valgt[0].tekst.startswith("4 - "), f"start number 4 is selected: {valgt}")
+    s.bilde("startnr")
+    s.tast("space")
+    s.vent(lambda: not s.alle("TaTiden/lisNavn#"), "number 4 to be started")
 
     s.klikk("TaTiden/Command1")
     sjekk_synlig(s, "TidsListe")
