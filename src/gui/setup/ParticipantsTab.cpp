@@ -1,4 +1,5 @@
 #include "ParticipantsTab.h"
+#include "app/PilScrollBar.h"
 #include "SetupWidgets.h"
 #include "frmNyKonkurranse.h"
 
@@ -33,25 +34,6 @@ QString fraBoks(const QString& tekst)
     return t;
 }
 
-// The navigator between rows. A QScrollBar has inverted controls (so that the wheel scrolls
-// a page down), which also makes its Left key step forward and Right step back; here the keys
-// go the way they point, like the bar's own arrow buttons: Right is the next participant.
-class Navigator : public QScrollBar {
-public:
-    using QScrollBar::QScrollBar;
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override
-    {
-        if (orientation() == Qt::Horizontal && (e->key() == Qt::Key_Left || e->key() == Qt::Key_Right)) {
-            const bool fram = (e->key() == Qt::Key_Right) != isRightToLeft();
-            triggerAction(fram ? SliderSingleStepAdd : SliderSingleStepSub);
-            e->accept();
-            return;
-        }
-        QScrollBar::keyPressEvent(e);
-    }
-};
 }
 
 ParticipantsTab::ParticipantsTab(Competition& k, int& opptatt, QWidget* parent)
@@ -90,7 +72,7 @@ ParticipantsTab::ParticipantsTab(Competition& k, int& opptatt, QWidget* parent)
     // What is keyed is what is stored: no completion of "G1" into "G10" or "M" into "Mann".
     comKjonn->setCompleter(nullptr);
     cboKlasse->setCompleter(nullptr);
-    hscNaviger = new Navigator(Qt::Horizontal, this);
+    hscNaviger = new PilScrollBar(Qt::Horizontal, this);
     hscNaviger->setObjectName(QStringLiteral("hscNaviger"));
     hscNaviger->setMinimum(1);
     hscNaviger->setFocusPolicy(Qt::StrongFocus);

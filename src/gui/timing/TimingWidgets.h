@@ -1,4 +1,5 @@
 #pragma once
+#include "app/PilScrollBar.h"
 #include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
@@ -28,24 +29,6 @@ inline void settListehoyde(QListWidget* l, int linjer)
 // keyboard where it was.
 inline void settTabFokus(QScrollBar* scroll) { scroll->setFocusPolicy(Qt::TabFocus); }
 
-// The place selector. Qt's scroll bars step backwards on the Left and Right keys; here they
-// go the way they point: Right is the next place.
-class StedScrollBar : public QScrollBar {
-public:
-    using QScrollBar::QScrollBar;
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override
-    {
-        if (e->key() == Qt::Key_Left || e->key() == Qt::Key_Right) {
-            triggerAction(e->key() == Qt::Key_Right ? SliderSingleStepAdd : SliderSingleStepSub);
-            e->accept();
-            return;
-        }
-        QScrollBar::keyPressEvent(e);
-    }
-};
-
 // The place name (Label1) and the place scroll bar (HScroll1) at the top of both windows.
 inline void lagStedvelger(QWidget* parent, QLabel*& label, QScrollBar*& scroll)
 {
@@ -55,7 +38,7 @@ inline void lagStedvelger(QWidget* parent, QLabel*& label, QScrollBar*& scroll)
     f.setPointSize(12);
     f.setBold(true);
     label->setFont(f);
-    scroll = new StedScrollBar(Qt::Horizontal, parent);
+    scroll = new PilScrollBar(Qt::Horizontal, parent);
     scroll->setObjectName(QStringLiteral("HScroll1"));
     scroll->setRange(1, 2);
     scroll->setPageStep(1);
