@@ -60,8 +60,9 @@ const std::vector<Kommando>& kommandoer()
                     QStringLiteral("MODE"))},
          {QStringLiteral("kind"), QStringLiteral("sort")}, cmdList, nullptr},
         {QStringLiteral("export"), QStringLiteral("FILE OUT --format csv|iof [--delimiter ';']"),
-         QStringLiteral("Writes the results for other systems: CSV (UTF-8, a header row, RFC 4180 quoting) or\n"
-                        "IOF XML 3.0 ResultList. Places and statuses as in the result list."),
+         QStringLiteral("Writes the results for other systems as CSV or IOF XML 3.0.\n"
+                        "CSV: UTF-8, a header row, RFC 4180 quoting. IOF: a ResultList.\n"
+                        "Places and statuses as in the result list; only finishers get a place."),
          {Fil, {QStringLiteral("OUT"), QStringLiteral("the file to write")}},
          {verdivalg(QStringLiteral("format"), QStringLiteral("csv or iof"), QStringLiteral("FORMAT")),
           verdivalg(QStringLiteral("delimiter"), QStringLiteral("the CSV field delimiter, one character (default ,)"),
