@@ -5,37 +5,201 @@
 #include "data/Language.h"
 #include "data/Messages.h"
 
-#include <map>
+#include <QCommandLineParser>
+#include <QCoreApplication>
 
 namespace {
-struct Entry {
-    CliCommand run;
-    const char* usage;
-};
-const std::map<QString, Entry>& commands()
+const QString Program = QStringLiteral("rennteller-cli");
+
+QCommandLineOption sprakvalg()
 {
-    static const std::map<QString, Entry> table = {
-        {QStringLiteral("check"), {cmdCheck, "check FILE"}},
-        {QStringLiteral("convert"), {cmdConvert, "convert IN OUT"}},
-        {QStringLiteral("import-names"), {cmdImportNames, "import-names FILE OTHER OUT"}},
-        {QStringLiteral("sort"), {cmdSort, "sort IN OUT --by K"}},
-        {QStringLiteral("import-times"), {cmdImportTimes, "import-times FILE OTHER OUT [--places K,K,...] [--overwrite]"}},
-        {QStringLiteral("list"), {cmdList, "list FILE --kind start|points|results|names --sort startno|firstname|lastname|result [--no-classes] [--display elapsed|clock|leader]"}},
-    };
-    return table;
+    return QCommandLineOption(QStringLiteral("lang"), QStringLiteral("language of every text written: no (default) or en"),
+                              QStringLiteral("no|en"));
+}
+QCommandLineOption hjelpvalg()
+{
+    return QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("show this help"));
+}
+QCommandLineOption versjonsvalg()
+{
+    return QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("show the version"));
 }
 
-void printUsage(QTextStream& err)
+QString versjon()
 {
-    err << "usage: rennteller-cli [--lang no|en] COMMAND ...\n";
-    for (const auto& [name, entry] : commands())
-        err << "  " << entry.usage << "\n";
+#ifdef RENNTELLER_VERSION
+    return QStringLiteral(RENNTELLER_VERSION);
+#else
+    return QCoreApplication::applicationVersion();
+#endif
 }
+
+void printUsage(QTextStream& s)
+{
+    s << "usage: " << Program << " [--lang no|en] COMMAND ...\n";
+    for (const Kommando& k : kommandoer())
+        s << "  " << k.navn << ' ' << k.bruk << "\n";
+}
+
+// "--name" for a long option, "-n" for a one-letter one.
+QString valgnavn(const QString& navn)
+{
+    return (navn.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + navn;
+}
+
+QString kolonner(const QString& venstre, const QString& hoyre)
+{
+    QString s = QStringLiteral("  ") + venstre.leftJustified(24);
+    if (venstre.size() >= 24)
+        s += QStringLiteral("\n") + QString(26, QLatin1Char(' '));
+    return s + QString(hoyre).replace(QLatin1Char('\n'), QStringLiteral("\n") + QString(26, QLatin1Char(' '))) + u'\n';
+}
+
+void valgHjelp(QTextStream& out, const QCommandLineOption& o)
+{
+    QStringList navn;
+    for (const QString& n : o.names())
+        navn << valgnavn(n);
+    QString v = navn.join(QStringLiteral(", "));
+    if (!o.valueName().isEmpty())
+        v += u' ' + o.valueName();
+    out << kolonner(v, o.description());
+}
+
+void verktoyHjelp(QTextStream& out)
+{
+    out << "usage: " << Program << " [--lang no|en] COMMAND [ARGUMENTS] [OPTIONS]\n"
+        << "       " << Program << " COMMAND --help\n\n"
+        << "Scripted work on Rennteller competition files (.kon).\n\nCommands:\n";
+    for (const Kommando& k : kommandoer())
+        out << kolonner(k.navn, k.beskrivelse.section(QLatin1Char('\n'), 0, 0));
+    out << "\nOptions:\n";
+    valgHjelp(out, sprakvalg());
+    valgHjelp(out, hjelpvalg());
+    valgHjelp(out, versjonsvalg());
+    out << "\nErrors go to stderr; the exit status is 1 for a refused or failed file or bad arguments,\n"
+           "and nothing is written then.\n";
+}
+
+void kommandoHjelp(QTextStream& out, const Kommando& k)
+{
+    out << "usage: " << Program << ' ' << k.navn << ' ' << k.bruk << "\n\n" << k.beskrivelse << "\n";
+    if (!k.argumenter.isEmpty()) {
+        out << "\nArguments:\n";
+        for (const auto& [navn, beskrivelse] : k.argumenter)
+            out << kolonner(navn, beskrivelse);
+    }
+    out << "\nOptions:\n";
+    for (const QCommandLineOption& o : k.valg)
+        valgHjelp(out, o);
+    valgHjelp(out, sprakvalg());
+    valgHjelp(out, hjelpvalg());
+}
+
+bool velgSprak(const QString& lang, QTextStream& err)
+{
+    if (lang == QLatin1String("en"))
+        SettEngelsk();
+    else if (lang == QLatin1String("no"))
+        SettNorsk();
+    else {
+        err << "unknown language: " << lang << " (no or en)\n";
+        return false;
+    }
+    return true;
+}
+
+// The parser's complaint, naming the argument in the form it was typed.
+QString parsefeil(const QCommandLineParser& p)
+{
+    const QStringList ukjente = p.unknownOptionNames();
+    if (!ukjente.isEmpty())
+        return QStringLiteral("unknown option %1").arg(valgnavn(ukjente.first()));
+    return p.errorText();
+}
+
+int kjorKommando(const Kommando& k, const QStringList& resten, QTextStream& out, QTextStream& err)
+{
+    if (k.raa) {
+        // Left to parse its own arguments; --lang was taken already, wherever it stood.
+        QStringList args;
+        for (int i = 0; i < resten.size(); ++i) {
+            if (resten[i] == QLatin1String("--lang") && i + 1 < resten.size()) {
+                if (!velgSprak(resten[++i], err))
+                    return 1;
+            } else if (resten[i].startsWith(QLatin1String("--lang="))) {
+                if (!velgSprak(resten[i].mid(7), err))
+                    return 1;
+            } else if (resten[i] == QLatin1String("--help") || resten[i] == QLatin1String("-h")) {
+                kommandoHjelp(out, k);
+                return 0;
+            } else {
+                args << resten[i];
+            }
+        }
+        return k.raa(args, out, err);
+    }
+
+    QCommandLineParser p;
+    p.addOptions(k.valg);
+    p.addOption(sprakvalg());
+    p.addOption(hjelpvalg());
+    const Kall kall(p, k, err);
+    if (!p.parse(QStringList{Program} + resten))
+        return kall.bruksfeil(parsefeil(p));
+    if (p.isSet(QStringLiteral("help"))) {
+        kommandoHjelp(out, k);
+        return 0;
+    }
+    if (p.isSet(QStringLiteral("lang")) && !velgSprak(p.value(QStringLiteral("lang")), err))
+        return 1;
+    const QStringList args = p.positionalArguments();
+    if (args.size() < k.argumenter.size())
+        return kall.bruksfeil(QStringLiteral("missing argument %1").arg(k.argumenter[args.size()].first));
+    if (args.size() > k.argumenter.size())
+        return kall.bruksfeil(QStringLiteral("unexpected argument '%1'").arg(args[k.argumenter.size()]));
+    for (const QString& navn : k.pakrevd)
+        if (!p.isSet(navn))
+            return kall.bruksfeil(QStringLiteral("missing option %1").arg(valgnavn(navn)));
+    return k.kjor(Kall(p, k, err, args), out, err);
+}
+}
+
+Kall::Kall(const QCommandLineParser& p, const Kommando& k, QTextStream& err, const QStringList& args)
+    : p_(p)
+    , k_(k)
+    , err_(err)
+    , args_(args)
+{
+}
+
+bool Kall::satt(const QString& valg) const { return p_.isSet(valg); }
+
+QString Kall::verdi(const QString& valg) const
+{
+    const QStringList v = p_.values(valg);
+    return v.isEmpty() ? QString() : v.last();
+}
+
+int Kall::valg(const QString& valg, const QStringList& lovlige) const
+{
+    const QString v = verdi(valg);
+    const int i = int(lovlige.indexOf(v));
+    if (i < 0)
+        bruksfeil(QStringLiteral("%1 takes %2, not '%3'").arg(valgnavn(valg), lovlige.join(QLatin1Char('|')), v));
+    return i;
+}
+
+int Kall::bruksfeil(const QString& melding) const
+{
+    cliBruk(err_, k_.navn + u' ' + k_.bruk);
+    err_ << Program << ' ' << k_.navn << ": " << melding << "\n";
+    return 1;
 }
 
 int cliBruk(QTextStream& err, const QString& usage)
 {
-    err << "usage: rennteller-cli " << usage << "\n";
+    err << "usage: " << Program << ' ' << usage << "\n";
     return 1;
 }
 
@@ -63,37 +227,37 @@ bool cliSkriv(const QString& path, Competition& k, QTextStream& err)
 
 int runCli(const QStringList& argsIn, QTextStream& out, QTextStream& err)
 {
-    QStringList args = argsIn;
-    QString lang = QStringLiteral("no");
-    for (int i = 0; i < args.size();) {
-        if (args[i] == QLatin1String("--lang") && i + 1 < args.size()) {
-            lang = args[i + 1];
-            args.remove(i, 2);
-        } else if (args[i].startsWith(QLatin1String("--lang="))) {
-            lang = args[i].mid(7);
-            args.remove(i);
-        } else {
-            ++i;
-        }
-    }
-    if (lang == QLatin1String("en"))
-        SettEngelsk();
-    else if (lang == QLatin1String("no"))
-        SettNorsk();
-    else {
-        err << "unknown language: " << lang << " (no or en)\n";
+    // The common options stand before the command; what follows the command is its own.
+    QCommandLineParser p;
+    p.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    p.addOption(sprakvalg());
+    p.addOption(hjelpvalg());
+    p.addOption(versjonsvalg());
+    if (!p.parse(QStringList{Program} + argsIn)) {
+        printUsage(err);
+        err << Program << ": " << parsefeil(p) << "\n";
         return 1;
     }
-    if (args.isEmpty()) {
+    if (p.isSet(QStringLiteral("help"))) {
+        verktoyHjelp(out);
+        return 0;
+    }
+    if (p.isSet(QStringLiteral("version"))) {
+        out << Program << ' ' << versjon() << "\n";
+        return 0;
+    }
+    if (!velgSprak(p.isSet(QStringLiteral("lang")) ? p.value(QStringLiteral("lang")) : QStringLiteral("no"), err))
+        return 1;
+    QStringList resten = p.positionalArguments();
+    if (resten.isEmpty()) {
         printUsage(err);
         return 1;
     }
-    const QString name = args.takeFirst();
-    const auto it = commands().find(name);
-    if (it == commands().end()) {
-        err << "unknown command: " << name << "\n";
-        printUsage(err);
-        return 1;
-    }
-    return it->second.run(args, out, err);
+    const QString navn = resten.takeFirst();
+    for (const Kommando& k : kommandoer())
+        if (k.navn == navn)
+            return kjorKommando(k, resten, out, err);
+    err << "unknown command: " << navn << "\n";
+    printUsage(err);
+    return 1;
 }

@@ -7,10 +7,9 @@
 
 #include <memory>
 
-int cmdCheck(const QStringList& args, QTextStream& out, QTextStream& err)
+int cmdCheck(const Kall& kall, QTextStream& out, QTextStream& err)
 {
-    if (args.size() != 1)
-        return cliBruk(err, QStringLiteral("check FILE"));
+    const QStringList& args = kall.argumenter();
     auto k = std::make_unique<Competition>();
     StandardKonkurranse(*k);
     const LesResultat res = LesKonkurranse(args[0], *k);
@@ -31,20 +30,18 @@ int cmdCheck(const QStringList& args, QTextStream& out, QTextStream& err)
     return 0;
 }
 
-int cmdConvert(const QStringList& args, QTextStream&, QTextStream& err)
+int cmdConvert(const Kall& kall, QTextStream&, QTextStream& err)
 {
-    if (args.size() != 2)
-        return cliBruk(err, QStringLiteral("convert IN OUT"));
+    const QStringList& args = kall.argumenter();
     auto k = std::make_unique<Competition>();
     if (!cliLes(args[0], *k, err))
         return 1;
     return cliSkriv(args[1], *k, err) ? 0 : 1;
 }
 
-int cmdImportNames(const QStringList& args, QTextStream&, QTextStream& err)
+int cmdImportNames(const Kall& kall, QTextStream&, QTextStream& err)
 {
-    if (args.size() != 3)
-        return cliBruk(err, QStringLiteral("import-names FILE OTHER OUT"));
+    const QStringList& args = kall.argumenter();
     auto k = std::make_unique<Competition>();
     if (!cliLes(args[0], *k, err))
         return 1;

@@ -7,34 +7,12 @@
 
 #include <memory>
 
-int cmdImportTimes(const QStringList& argsIn, QTextStream& out, QTextStream& err)
+int cmdImportTimes(const Kall& kall, QTextStream& out, QTextStream& err)
 {
-    const QString bruk = QStringLiteral("import-times FILE OTHER OUT [--places K,K,...] [--overwrite]");
-    QStringList args = argsIn;
-    bool overskriv = false;
-    bool harSteder = false;
-    QString stedtekst;
-    for (int i = 0; i < args.size();) {
-        if (args[i] == QLatin1String("--overwrite")) {
-            overskriv = true;
-            args.remove(i);
-        } else if (args[i] == QLatin1String("--places") && i + 1 < args.size()) {
-            harSteder = true;
-            stedtekst = args[i + 1];
-            args.remove(i, 2);
-        } else if (args[i].startsWith(QLatin1String("--places="))) {
-            harSteder = true;
-            stedtekst = args[i].mid(9);
-            args.remove(i);
-        } else if (args[i].startsWith(QLatin1String("--"))) {
-            err << "import-times: unknown option " << args[i] << "\n";
-            return cliBruk(err, bruk);
-        } else {
-            ++i;
-        }
-    }
-    if (args.size() != 3)
-        return cliBruk(err, bruk);
+    const QStringList& args = kall.argumenter();
+    const bool overskriv = kall.satt(QStringLiteral("overwrite"));
+    const bool harSteder = kall.satt(QStringLiteral("places"));
+    const QString stedtekst = kall.verdi(QStringLiteral("places"));
 
     auto k = std::make_unique<Competition>();
     if (!cliLes(args[0], *k, err))
@@ -48,8 +26,9 @@ int cmdImportTimes(const QStringList& argsIn, QTextStream& out, QTextStream& err
             bool ok = false;
             const int sted = del.trimmed().toInt(&ok);
             if (!ok || sted < 0 || sted > k->AntallPoster) {
-                err << "import-times: --places takes place numbers 0.." << k->AntallPoster << ", separated by commas\n";
-                return cliBruk(err, bruk);
+                return kall.bruksfeil(QStringLiteral("--places takes place numbers 0..%1, separated by commas, not '%2'")
+                                          .arg(k->AntallPoster)
+                                          .arg(stedtekst));
             }
             valgte[size_t(sted)] = true;
         }

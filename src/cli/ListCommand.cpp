@@ -7,51 +7,27 @@
 
 #include <memory>
 
-namespace {
-const char* const Bruk =
-    "list FILE --kind start|points|results|names --sort startno|firstname|lastname|result [--no-classes] "
-    "[--display elapsed|clock|leader]";
-
-int velg(const QString& verdi, const QStringList& navn)
+int cmdList(const Kall& kall, QTextStream& out, QTextStream& err)
 {
-    return int(navn.indexOf(verdi));
-}
-}
-
-int cmdList(const QStringList& args, QTextStream& out, QTextStream& err)
-{
-    QString fil;
-    int art = -1, sortering = -1, tidsvisning = 1;
-    bool klasser = true;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        const bool harVerdi = i + 1 < args.size();
-        if (a == QLatin1String("--kind") && harVerdi) {
-            art = velg(args[++i], {QStringLiteral("start"), QStringLiteral("points"), QStringLiteral("results"),
-                                   QStringLiteral("names")});
-            if (art < 0)
-                return cliBruk(err, QLatin1String(Bruk));
-            art += Listeart::Startliste;
-        } else if (a == QLatin1String("--sort") && harVerdi) {
-            sortering = velg(args[++i], {QStringLiteral("startno"), QStringLiteral("firstname"),
-                                         QStringLiteral("lastname"), QStringLiteral("result")});
-            if (sortering < 0)
-                return cliBruk(err, QLatin1String(Bruk));
-        } else if (a == QLatin1String("--display") && harVerdi) {
-            tidsvisning = velg(args[++i], {QStringLiteral("elapsed"), QStringLiteral("clock"), QStringLiteral("leader")});
-            if (tidsvisning < 0)
-                return cliBruk(err, QLatin1String(Bruk));
-            ++tidsvisning;
-        } else if (a == QLatin1String("--no-classes")) {
-            klasser = false;
-        } else if (!a.startsWith(QLatin1String("--")) && fil.isEmpty()) {
-            fil = a;
-        } else {
-            return cliBruk(err, QLatin1String(Bruk));
-        }
+    const QString fil = kall.arg(0);
+    int art = kall.valg(QStringLiteral("kind"), {QStringLiteral("start"), QStringLiteral("points"),
+                                                 QStringLiteral("results"), QStringLiteral("names")});
+    if (art < 0)
+        return 1;
+    art += Listeart::Startliste;
+    const int sortering = kall.valg(QStringLiteral("sort"), {QStringLiteral("startno"), QStringLiteral("firstname"),
+                                                             QStringLiteral("lastname"), QStringLiteral("result")});
+    if (sortering < 0)
+        return 1;
+    int tidsvisning = 1;
+    if (kall.satt(QStringLiteral("display"))) {
+        tidsvisning = kall.valg(QStringLiteral("display"),
+                                {QStringLiteral("elapsed"), QStringLiteral("clock"), QStringLiteral("leader")});
+        if (tidsvisning < 0)
+            return 1;
+        ++tidsvisning;
     }
-    if (fil.isEmpty() || art < 0 || sortering < 0)
-        return cliBruk(err, QLatin1String(Bruk));
+    const bool klasser = !kall.satt(QStringLiteral("no-classes"));
 
     auto k = std::make_unique<Competition>();
     if (!cliLes(fil, *k, err))

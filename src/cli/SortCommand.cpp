@@ -6,32 +6,13 @@
 
 #include <memory>
 
-int cmdSort(const QStringList& argsIn, QTextStream&, QTextStream& err)
+int cmdSort(const Kall& kall, QTextStream&, QTextStream& err)
 {
-    const QString bruk = QStringLiteral("sort IN OUT --by K");
-    QStringList args = argsIn;
-    int valg = -1;
-    for (int i = 0; i < args.size();) {
-        QString verdi;
-        if (args[i] == QLatin1String("--by") && i + 1 < args.size()) {
-            verdi = args[i + 1];
-            args.remove(i, 2);
-        } else if (args[i].startsWith(QLatin1String("--by="))) {
-            verdi = args[i].mid(5);
-            args.remove(i);
-        } else {
-            ++i;
-            continue;
-        }
-        bool ok = false;
-        valg = verdi.toInt(&ok);
-        if (!ok || valg < 0 || valg > 5) {
-            err << "sort: --by takes a choice 0..5\n";
-            return cliBruk(err, bruk);
-        }
-    }
-    if (args.size() != 2 || valg < 0)
-        return cliBruk(err, bruk);
+    const QStringList& args = kall.argumenter();
+    bool ok = false;
+    const int valg = kall.verdi(QStringLiteral("by")).toInt(&ok);
+    if (!ok || valg < 0 || valg > 5)
+        return kall.bruksfeil(QStringLiteral("--by takes a choice 0..5, not '%1'").arg(kall.verdi(QStringLiteral("by"))));
 
     auto k = std::make_unique<Competition>();
     if (!cliLes(args[0], *k, err))

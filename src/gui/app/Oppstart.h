@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -23,6 +24,22 @@ inline const QString ProgramIkon = QStringLiteral(":/ikoner/rennteller.svg");
 // Start-up in order: splash window, the main window's load step, the settings file, the
 // language, then the main window is shown (unless vis is false, for tests).
 std::unique_ptr<Program> StartProgram(const QString& initfil, bool splash, bool vis = true);
+
+// The program's command line: rennteller [--help] [--version] [FILE.kon].
+struct Kommandolinje {
+    bool hjelp = false;
+    bool versjon = false;
+    QString fil;          // absolute path of the file to open, empty for none
+    QString feil;         // what is wrong with the command line, empty when nothing
+    QString hjelpetekst;
+};
+Kommandolinje LesKommandolinje(const QStringList& args);
+
+// The command line without the options QApplication takes for itself (-platform, -style, ...).
+QStringList UtenQtValg(const QStringList& args);
+
+// Opens the command line's file as Open does, once the event loop runs.
+void ApneVedOppstart(Program& p, const QString& fil);
 
 // The whole program: application object, start-up and event loop.
 int KjorRennteller(int argc, char** argv);

@@ -142,6 +142,7 @@ void StoppeKlokke::byggMenyer()
     mnuLagreSom = action(QStringLiteral("mnuLagreSom"), mnuFil);
     mnuFil->addSeparator();
     mnuSlutt = action(QStringLiteral("mnuSlutt"), mnuFil);
+    byggEksportmeny();
 
     mnuInstillinger = menuBar()->addMenu(QString());
     mnuInstillinger->setObjectName(QStringLiteral("mnuInstillinger"));
@@ -193,6 +194,7 @@ void StoppeKlokke::settDesigntekster()
     mnuLagre->setText(QStringLiteral("Lagre konkuranse"));
     mnuLagreSom->setText(QStringLiteral("Lagre konkuranse som..."));
     mnuSlutt->setText(QStringLiteral("Slutt"));
+    eksportTekster();
     mnuInstillinger->setTitle(QStringLiteral("Administrering"));
     mnuDeltakerliste->setText(QStringLiteral("Oppsett for ny konkuranse"));
     mnuKlokke->setText(QStringLiteral("Digital Klokke"));
@@ -222,6 +224,7 @@ void StoppeKlokke::retranslate()
     mnuLagre->setText(tr("Lagre"));
     mnuLagreSom->setText(tr("Lagre som..."));
     mnuSlutt->setText(tr("Slutt"));
+    eksportTekster();
     mnuInstillinger->setTitle(tr("Administrasjon"));
     mnuDeltakerliste->setText(tr("Konkurranseopplysninger"));
     mnuKlokke->setText(tr("Digital klokke"));

@@ -52,6 +52,8 @@ public:
     bool mnuImport_Click();
     bool mnuLagre_Click();
     bool mnuLagreSom_Click();
+    // Writes the results as CSV or, for a .xml name, IOF XML.
+    bool mnuEksporter_Click();
     // Asks to save unsaved changes: 1 go on, 2 cancelled, 7 not saved.
     int SporOmLagring();
 
@@ -105,6 +107,8 @@ protected:
 private:
     void byggMenyer();
     void settDesigntekster();
+    void byggEksportmeny();
+    void eksportTekster();
     QAction* action(const QString& objectName, QMenu* menu);
     void klokkeTikk();
     void kobleKlokker();
@@ -140,6 +144,7 @@ public:
     QAction* mnuLagre;
     QAction* mnuLagreSom;
     QAction* mnuSlutt;
+    QAction* mnuEksporter = nullptr;
     QAction* mnuDeltakerliste;
     QAction* mnuKlokke;
     QAction* mnuAnalogKlokke;

@@ -1,0 +1,73 @@
+// The table of rennteller-cli's subcommands. Each entry declares what the command takes;
+// the runner in Cli.cpp does the parsing, the usage errors and --help from it.
+#include "Cli.h"
+
+namespace {
+QCommandLineOption verdivalg(const QString& navn, const QString& beskrivelse, const QString& verdinavn)
+{
+    return QCommandLineOption(navn, beskrivelse, verdinavn);
+}
+QCommandLineOption flagg(const QString& navn, const QString& beskrivelse)
+{
+    return QCommandLineOption(navn, beskrivelse);
+}
+using Arg = QPair<QString, QString>;
+const Arg Fil{QStringLiteral("FILE"), QStringLiteral("the competition file (.kon)")};
+}
+
+const std::vector<Kommando>& kommandoer()
+{
+    static const std::vector<Kommando> tabell = {
+        {QStringLiteral("check"), QStringLiteral("FILE"),
+         QStringLiteral("Reads FILE as Open does and prints its format, name, date, counts and change fingerprint."),
+         {Fil}, {}, {}, cmdCheck, nullptr},
+        {QStringLiteral("convert"), QStringLiteral("IN OUT"),
+         QStringLiteral("Reads IN (either file format) and writes OUT as Save does."),
+         {{QStringLiteral("IN"), QStringLiteral("the competition file to read")},
+          {QStringLiteral("OUT"), QStringLiteral("the competition file to write")}},
+         {}, {}, cmdConvert, nullptr},
+        {QStringLiteral("import-names"), QStringLiteral("FILE OTHER OUT"),
+         QStringLiteral("Takes the participants of OTHER into FILE's competition and writes OUT."),
+         {Fil, {QStringLiteral("OTHER"), QStringLiteral("the competition file whose participants are taken over")},
+          {QStringLiteral("OUT"), QStringLiteral("the competition file to write")}},
+         {}, {}, cmdImportNames, nullptr},
+        {QStringLiteral("sort"), QStringLiteral("IN OUT --by K"),
+         QStringLiteral("Sorts the participants as the sort window does with choice K, then writes OUT."),
+         {{QStringLiteral("IN"), QStringLiteral("the competition file to read")},
+          {QStringLiteral("OUT"), QStringLiteral("the competition file to write")}},
+         {verdivalg(QStringLiteral("by"), QStringLiteral("the sort window's choice, 0..5"), QStringLiteral("K"))},
+         {QStringLiteral("by")}, cmdSort, nullptr},
+        {QStringLiteral("import-times"), QStringLiteral("FILE OTHER OUT [--places K,K,...] [--overwrite]"),
+         QStringLiteral("Merges the times of another PC's copy of the competition, place by place, and writes OUT.\n"
+                        "Prints per place: place, times to import, times already there."),
+         {Fil, {QStringLiteral("OTHER"), QStringLiteral("the other PC's competition file")},
+          {QStringLiteral("OUT"), QStringLiteral("the competition file to write")}},
+         {verdivalg(QStringLiteral("places"),
+                    QStringLiteral("the places to import (0 the start); default: those the import window ticks"),
+                    QStringLiteral("K,K,...")),
+          flagg(QStringLiteral("overwrite"), QStringLiteral("replace times that are already there"))},
+         {}, cmdImportTimes, nullptr},
+        {QStringLiteral("list"),
+         QStringLiteral("FILE --kind start|points|results|names --sort startno|firstname|lastname|result "
+                        "[--no-classes] [--display elapsed|clock|leader]"),
+         QStringLiteral("Prints the print window's list text, character for character."),
+         {Fil},
+         {verdivalg(QStringLiteral("kind"), QStringLiteral("start, points, results or names"), QStringLiteral("KIND")),
+          verdivalg(QStringLiteral("sort"), QStringLiteral("startno, firstname, lastname or result"),
+                    QStringLiteral("ORDER")),
+          flagg(QStringLiteral("no-classes"), QStringLiteral("one list, not divided by class")),
+          verdivalg(QStringLiteral("display"), QStringLiteral("elapsed (default), clock or leader"),
+                    QStringLiteral("MODE"))},
+         {QStringLiteral("kind"), QStringLiteral("sort")}, cmdList, nullptr},
+        {QStringLiteral("export"), QStringLiteral("FILE OUT --format csv|iof [--delimiter ';']"),
+         QStringLiteral("Writes the results for other systems as CSV or IOF XML 3.0.\n"
+                        "CSV: UTF-8, a header row, RFC 4180 quoting. IOF: a ResultList.\n"
+                        "Places and statuses as in the result list; only finishers get a place."),
+         {Fil, {QStringLiteral("OUT"), QStringLiteral("the file to write")}},
+         {verdivalg(QStringLiteral("format"), QStringLiteral("csv or iof"), QStringLiteral("FORMAT")),
+          verdivalg(QStringLiteral("delimiter"), QStringLiteral("the CSV field delimiter, one character (default ,)"),
+                    QStringLiteral("C"))},
+         {QStringLiteral("format")}, cmdExport, nullptr},
+    };
+    return tabell;
+}
