@@ -20,6 +20,7 @@ const std::map<QString, Entry>& commands()
         {QStringLiteral("import-names"), {cmdImportNames, "import-names FILE OTHER OUT"}},
         {QStringLiteral("sort"), {cmdSort, "sort IN OUT --by K"}},
         {QStringLiteral("import-times"), {cmdImportTimes, "import-times FILE OTHER OUT [--places K,K,...] [--overwrite]"}},
+        {QStringLiteral("html"), {cmdHtml, "html FILE OUT.htm [--template T.htt] [--list start|results] [--classes|--no-classes] [--per-page N] [--last-name-first] [--watch SECONDS]"}},
         {QStringLiteral("list"), {cmdList, "list FILE --kind start|points|results|names --sort startno|firstname|lastname|result [--no-classes] [--display elapsed|clock|leader]"}},
     };
     return table;
