@@ -20,6 +20,7 @@
 #include <cmath>
 #include <filesystem>
 #include <numeric>
+#include <string>
 
 namespace {
 const QString CRLF = QStringLiteral("\r\n");
@@ -64,16 +65,67 @@ struct Bygger {
     const HtmlValg& v;
     const HtmlPlan& plan;
     const ListeTilstand& t;
+    // The pieces every cell repeats, made once per run.
+    std::array<QString, HtmlAntallRegioner> bakgrunnTekst;
+    std::array<QString, HtmlTekstRegioner> fontTekst, fontSluttTekst;
+    std::array<QString, 16> justerTekst;
+    // The best (finish - start) of each row's class, or of all when there is no class division.
+    std::vector<float> beste;
+
+    Bygger(const Competition& k_, const HtmlValg& v_, const HtmlPlan& p_, const ListeTilstand& t_)
+        : k(k_), v(v_), plan(p_), t(t_)
+    {
+        for (int r = 0; r < HtmlAntallRegioner; ++r)
+            bakgrunnTekst[size_t(r)] = lagBakgrunn(r);
+        for (int r = 0; r < HtmlTekstRegioner; ++r) {
+            fontTekst[size_t(r)] = lagFont(r);
+            fontSluttTekst[size_t(r)] = lagFontSlutt(r);
+        }
+        for (int c = 0; c < 16; ++c)
+            justerTekst[size_t(c)] = lagJuster(c);
+        if (!v.inn.startliste)
+            beregnBeste();
+    }
+
+    // As BesteTidKlasse for every row at once: the same comparison, one pass per class.
+    void beregnBeste()
+    {
+        const int n = antallRader(k);
+        const int maal = Kol::Starttid + antallPoster(k);
+        QHash<QString, float> perKlasse;
+        float alle = IngenBesteTid;
+        for (int i = 1; i <= n; ++i) {
+            const float tid = float(k.tall(i, maal));
+            const float d = tid - float(k.tall(i, Kol::Starttid));
+            const QString& klasse = k.Deltaker[size_t(i)][Kol::Klasse];
+            auto it = perKlasse.find(klasse);
+            if (it == perKlasse.end())
+                it = perKlasse.insert(klasse, IngenBesteTid);
+            if (tid != 0.0f && d < *it)
+                *it = d;
+            if (tid != 0.0f && d < alle)
+                alle = d;
+        }
+        beste.assign(size_t(n) + 1, alle);
+        if (v.inn.klasser)
+            for (int i = 1; i <= n; ++i)
+                beste[size_t(i)] = perKlasse.value(k.Deltaker[size_t(i)][Kol::Klasse], IngenBesteTid);
+    }
 
     const HtmlRegion& reg(int r) const { return v.inn.region[size_t(r)]; }
 
-    QString bakgrunn(int r) const
+    const QString& bakgrunn(int r) const { return bakgrunnTekst[size_t(r)]; }
+    const QString& font(int r) const { return fontTekst[size_t(r)]; }
+    const QString& fontSlutt(int r) const { return fontSluttTekst[size_t(r)]; }
+    const QString& juster(int c) const { return justerTekst[size_t(qBound(0, c, 15))]; }
+
+    QString lagBakgrunn(int r) const
     {
         if (!reg(r).bakPa)
             return {};
         return QStringLiteral(" BGCOLOR=\"") + HtmlFargetekst(reg(r).bakFarge) + QLatin1Char('"');
     }
-    QString font(int r) const
+    QString lagFont(int r) const
     {
         QString s = QStringLiteral("<FONT");
         if (reg(r).tekstPa)
@@ -83,11 +135,11 @@ struct Bygger {
             s += QStringLiteral("<B>");
         return s;
     }
-    QString fontSlutt(int r) const
+    QString lagFontSlutt(int r) const
     {
         return reg(r).halvfet ? QStringLiteral("</B></FONT>") : QStringLiteral("</FONT>");
     }
-    QString juster(int c) const
+    QString lagJuster(int c) const
     {
         QString a;
         if (c == 1)
@@ -201,7 +253,6 @@ struct Bygger {
         s += QStringLiteral("</TR>");
 
         const int poster = antallPoster(k);
-        const bool perKlasse = v.inn.klasser;
         for (int i = forskyvning + 1; i <= forskyvning + plan.sideNavn[side - 1]; ++i) {
             if (i >= int(t.Rekkefolge.size()))
                 break;
@@ -220,8 +271,7 @@ struct Bygger {
                 for (int p = 1; p <= poster - 1; ++p)
                     s += celle(p + 2, TidTilTekst(float(LesTall(c[size_t(Kol::Starttid + p)]) - start), true, false, false));
                 const double maal = LesTall(c[size_t(Kol::Starttid + poster)]);
-                const float beste = BesteTidKlasse(k, Kol::Starttid + poster, rad, perKlasse);
-                s += celle(poster, TidTilTekst(float((maal - start) - beste), true, false, false));
+                s += celle(poster, TidTilTekst(float((maal - start) - beste[size_t(rad)]), true, false, false));
                 s += celle(poster, TidTilTekst(float(LesTall(c[Kol::Resultat])), true, false, false));
             }
             s += QStringLiteral("</TR>");
@@ -458,25 +508,31 @@ QString HtmlCelle(const QString& tekst)
 
 QByteArray HtmlKod(const QString& tekst)
 {
-    QByteArray ut;
-    ut.reserve(tekst.size());
-    for (qsizetype i = 0; i < tekst.size(); ++i) {
-        const QChar c = tekst[i];
-        if (c.unicode() < 0x80) {
-            ut += char(c.unicode());
+    // A page is tens of thousands of characters: appending them one by one to a QByteArray
+    // was most of the time of a whole page set.
+    std::string ut;
+    ut.reserve(size_t(tekst.size()) + 64);
+    const QChar* d = tekst.constData();
+    const qsizetype n = tekst.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = d[i].unicode();
+        if (c < 0x80) {
+            ut.push_back(char(c));
             continue;
         }
-        if (c.isHighSurrogate() && i + 1 < tekst.size() && tekst[i + 1].isLowSurrogate()) {
-            ut += "&#" + QByteArray::number(QChar::surrogateToUcs4(c, tekst[i + 1])) + ';';
+        char32_t kode = c;
+        if (QChar::isHighSurrogate(c) && i + 1 < n && d[i + 1].isLowSurrogate()) {
+            kode = QChar::surrogateToUcs4(c, d[i + 1].unicode());
             ++i;
+        } else if (Cp1252::canEncode(d[i])) {
+            ut.push_back(char(Cp1252::byteOf(d[i])));
             continue;
         }
-        if (Cp1252::canEncode(c))
-            ut += char(Cp1252::byteOf(c));
-        else
-            ut += "&#" + QByteArray::number(c.unicode()) + ';';
+        ut += "&#";
+        ut += std::to_string(uint32_t(kode));
+        ut.push_back(';');
     }
-    return ut;
+    return QByteArray(ut.data(), qsizetype(ut.size()));
 }
 
 void SorterHtml(Competition& k, ListeTilstand& t, const HtmlValg& v, int orden)
@@ -504,7 +560,7 @@ QList<HtmlSide> ByggHtmlSett(Competition& k, ListeTilstand& t, const HtmlValg& v
     BeregnResultater(k);
     QList<HtmlSide> sider;
     sider.reserve(plan.sider() * 2);
-    const Bygger b{k, v, plan, t};
+    const Bygger b(k, v, plan, t);
     const QString hode = b.hode();
     for (int orden = 0; orden < 2; ++orden) {
         SorterHtml(k, t, v, orden);

@@ -160,7 +160,8 @@ frmHtmlAlternativ::frmHtmlAlternativ(Competition& k, Settings& s, ListeTilstand&
     gg->addWidget(cheBakBilde, 3, 0);
     gg->addWidget(picBakbilde, 3, 1, Qt::AlignLeft);
     gg->addWidget(labBakBilde, 4, 0, 1, 3);
-    fraLive = lag<QGroupBox>(generelt, QStringLiteral("fraLive"));
+    // Live publishing is what the operator touches during the race: always in view.
+    fraLive = lag<QGroupBox>(this, QStringLiteral("fraLive"));
     cheLivePublisering = lag<QCheckBox>(fraLive, QStringLiteral("cheLivePublisering"));
     labIntervall = lag<QLabel>(fraLive, QStringLiteral("labIntervall"));
     texIntervall = lag<QSpinBox>(fraLive, QStringLiteral("texIntervall"));
@@ -169,12 +170,11 @@ frmHtmlAlternativ::frmHtmlAlternativ(Competition& k, Settings& s, ListeTilstand&
     labLiveStatus = lag<QLabel>(fraLive, QStringLiteral("labLiveStatus"));
     labLiveStatus->setWordWrap(true);
     auto* lg = new QGridLayout(fraLive);
-    lg->addWidget(cheLivePublisering, 0, 0, 1, 2);
-    lg->addWidget(labIntervall, 1, 0);
-    lg->addWidget(texIntervall, 1, 1);
-    lg->addWidget(labLiveStatus, 2, 0, 1, 2);
-    gg->addWidget(fraLive, 5, 0, 1, 3);
-    gg->setRowStretch(6, 1);
+    lg->addWidget(cheLivePublisering, 0, 0);
+    lg->addWidget(labIntervall, 0, 1, Qt::AlignRight);
+    lg->addWidget(texIntervall, 0, 2);
+    lg->addWidget(labLiveStatus, 1, 0, 1, 3);
+    gg->setRowStretch(5, 1);
 
     tabHTM->addTab(ytter, QString());
     tabHTM->addTab(tabell, QString());
@@ -189,6 +189,7 @@ frmHtmlAlternativ::frmHtmlAlternativ(Competition& k, Settings& s, ListeTilstand&
     auto* hoved = new QVBoxLayout(this);
     hoved->setMenuBar(menylinje);
     hoved->addWidget(tabHTM);
+    hoved->addWidget(fraLive);
     hoved->addWidget(labHTMLFilnavn);
     hoved->addWidget(ProgressBar1);
     auto* knapper = new QHBoxLayout;
