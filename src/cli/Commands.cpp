@@ -68,6 +68,22 @@ const std::vector<Kommando>& kommandoer()
           verdivalg(QStringLiteral("delimiter"), QStringLiteral("the CSV field delimiter, one character (default ,)"),
                     QStringLiteral("C"))},
          {QStringLiteral("format")}, cmdExport, nullptr},
+        {QStringLiteral("html"),
+         QStringLiteral("FILE OUT.htm [--template T.htt] [--list start|results] [--classes|--no-classes] "
+                        "[--per-page N] [--last-name-first] [--watch SECONDS]"),
+         QStringLiteral("Writes both HTML page sets as the HTML window's \"Lagre HTML\" does.\n"
+                        "Options override the template's values. With --watch the pages carry a refresh and\n"
+                        "are rewritten every SECONDS while FILE changes, until Ctrl+C."),
+         {Fil, {QStringLiteral("OUT.htm"), QStringLiteral("the first page; the others are named after it")}},
+         {verdivalg(QStringLiteral("template"), QStringLiteral("an HTML template file (.htt)"), QStringLiteral("T.htt")),
+          verdivalg(QStringLiteral("list"), QStringLiteral("start or results"), QStringLiteral("LIST")),
+          flagg(QStringLiteral("classes"), QStringLiteral("one page set divided by class")),
+          flagg(QStringLiteral("no-classes"), QStringLiteral("not divided by class")),
+          verdivalg(QStringLiteral("per-page"), QStringLiteral("names per page, 1 or more"), QStringLiteral("N")),
+          flagg(QStringLiteral("last-name-first"), QStringLiteral("names as last name, first name")),
+          verdivalg(QStringLiteral("watch"), QStringLiteral("live publishing: rewrite every SECONDS while FILE changes"),
+                    QStringLiteral("SECONDS"))},
+         {}, cmdHtml, nullptr},
     };
     return tabell;
 }

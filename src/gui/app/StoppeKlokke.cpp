@@ -178,6 +178,7 @@ void StoppeKlokke::byggMenyer()
     connect(mnuSlutt, &QAction::triggered, this, &QWidget::close);
     connect(mnuDeltakerliste, &QAction::triggered, this, &StoppeKlokke::visOppsett);
     connect(mnuUtskrifter, &QAction::triggered, this, &StoppeKlokke::visUtskrift);
+    connect(mnuLagreHTML, &QAction::triggered, this, &StoppeKlokke::visHtmlAlternativ);
     connect(mnuHjelp, &QAction::triggered, this, &StoppeKlokke::visHjelp);
     connect(mnuOm, &QAction::triggered, this, &StoppeKlokke::visOm);
 }

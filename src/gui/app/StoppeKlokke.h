@@ -64,6 +64,7 @@ public:
     void visTaTiden();
     void visTidsListe();
     void visUtskrift();
+    void visHtmlAlternativ();
     void visImportTider();
     // The clock windows: clock adjust, analog clock, clock only.
     void visKlokke();

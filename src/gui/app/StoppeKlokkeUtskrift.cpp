@@ -30,7 +30,7 @@ void StoppeKlokke::visUtskrift()
             forst = false;
             visVindu(forh);
         });
-        connect(w, &Utskrift::visHtmlAlternativ, this, [this] { visVindu(vindu(QStringLiteral("frmHtmlAlternativ"))); });
+        connect(w, &Utskrift::visHtmlAlternativ, this, &StoppeKlokke::visHtmlAlternativ);
         connect(w, &Utskrift::visTidsvisning, this, [this] { visVindu(vindu(QStringLiteral("frmAlternativer"))); });
         // Activating the print window rebuilds the list, as does a replaced competition.
         connect(mdiArea, &QMdiArea::subWindowActivated, w, [w](QMdiSubWindow* sub) {
