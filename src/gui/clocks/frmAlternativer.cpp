@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -281,8 +282,17 @@ void frmAlternativer::retranslate()
 
 void frmAlternativer::changeEvent(QEvent* e)
 {
-    if (e->type() == QEvent::LanguageChange)
+    if (e->type() == QEvent::LanguageChange) {
         retranslate();
+        // The English captions are longer: the window grows to show them whole.
+        // The pages not shown have not told their layouts that their texts changed.
+        for (QLayout* l : findChildren<QLayout*>())
+            l->invalidate();
+        if (layout())
+            layout()->activate();
+        QWidget* ramme = vinduRamme(this);
+        ramme->resize(ramme->size().expandedTo(ramme->sizeHint()));
+    }
     QWidget::changeEvent(e);
 }
 

@@ -498,6 +498,8 @@ TEST_F(Alternativer, PicturesOfTheFourTabs)
                 if (!b->text().isEmpty())
                     EXPECT_GE(b->width(), b->sizeHint().width()) << b->objectName().toStdString();
             }
+            for (QLabel* l : w->SSTab1->widget(fane)->findChildren<QLabel*>())
+                EXPECT_GE(l->width(), l->sizeHint().width()) << l->objectName().toStdString();
             lagre(vinduRamme(w), QStringLiteral("options-%1-%2.png").arg(fane).arg(engelsk ? "en" : "no"));
         }
     }
