@@ -240,4 +240,11 @@
         <translation>Close</translation>
     </message>
 </context>
+<context>
+    <name>frmKlokke</name>
+    <message>
+        <source>Format: TT:MM:SS</source>
+        <translation>Format: HH:MM:SS</translation>
+    </message>
+</context>
 </TS>
