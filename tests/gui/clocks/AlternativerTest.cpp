@@ -269,6 +269,21 @@ TEST_F(Alternativer, CancelWithoutASettingsFileGoesBackToTheStart)
     EXPECT_EQ(s().Tidsvisning, start.Tidsvisning);
 }
 
+TEST_F(Alternativer, CancelPutsTheSavedLanguageBackIntoForce)
+{
+    frmAlternativer* w = vis(frmAlternativer::SprakNavn);
+    w->comLukk->click(); // Norwegian saved
+    w = vis(frmAlternativer::SprakNavn);
+    w->optEngelsk->click();
+    ASSERT_TRUE(ErEngelsk());
+    w->comAvbryt->click();
+    // Not only the option buttons: the program speaks the saved language again.
+    EXPECT_TRUE(s().Norsk);
+    EXPECT_TRUE(w->optNorsk->isChecked());
+    EXPECT_FALSE(ErEngelsk());
+    EXPECT_EQ(sk->mnuAlternativ->text(), QStringLiteral("Alternativer"));
+}
+
 TEST_F(Alternativer, CancelInTheColourDialogKeepsTheColour)
 {
     frmAlternativer* w = vis(frmAlternativer::Klokker);
