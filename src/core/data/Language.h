@@ -13,3 +13,5 @@ void SettEngelsk();
 bool ErEngelsk();
 // False until a language routine has run: windows then keep their design-time captions.
 bool SprakErValgt();
+// True while Qt's own dialogs have their Norwegian translation installed.
+bool QtDialogerPaNorsk();

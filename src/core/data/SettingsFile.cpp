@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -25,7 +26,33 @@ std::optional<bool> readTruth(const QString& line)
         return false;
     return std::nullopt;
 }
-int toInt(const QString& line) { return LesHeltall(line); }
+// A line that is wholly a number (blanks around it allowed), or nothing. The lenient reading
+// of the competition file would turn "abc" into 0, which for a colour is black on black.
+std::optional<double> tall(const QString& line)
+{
+    bool ok = false;
+    const double v = line.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+// A whole number in [lo, hi], or nothing.
+std::optional<int> heltall(const QString& line, double lo, double hi)
+{
+    const std::optional<double> v = tall(line);
+    if (!v || *v != std::floor(*v) || *v < lo || *v > hi)
+        return std::nullopt;
+    return int(*v);
+}
+std::optional<QString> navn(const QString& line)
+{
+    if (line.trimmed().isEmpty())
+        return std::nullopt;
+    return line;
+}
+constexpr double HvittBgr = 0xFFFFFF;
+// Hundredths of a second in a day, either way: no clock correction can be larger.
+constexpr double DognHundredeler = 8640000;
 }
 
 QString InitfilSti()
@@ -87,40 +114,78 @@ int lesLinjer(const QString& path, Settings& s)
         if (l.endsWith(QLatin1Char('\r')))
             l.chop(1);
 
+    // Each line is applied once it is known to hold a value of its kind; the first line that
+    // does not ends the reading as a missing line would, so the settings not read keep the
+    // values they had (the defaults at start-up) and nothing is read shifted.
     int applied = 0;
     for (int nr = 1; nr <= 23 && nr <= lines.size(); ++nr) {
         const QString& line = lines[nr - 1];
+        bool ok = true;
+        auto sett = [&ok](auto verdi, auto& felt) {
+            if (verdi)
+                felt = *verdi;
+            else
+                ok = false;
+        };
         switch (nr) {
-        case 1: s.LagreVinduPos = toInt(line); break;
-        case 2: s.VisHjelpetekst = toInt(line); break;
+        case 1: sett(heltall(line, 0, 1), s.LagreVinduPos); break;
+        case 2: sett(heltall(line, 0, 1), s.VisHjelpetekst); break;
         case 3:
         case 4:
         case 22:
-        case 23: {
-            const std::optional<bool> t = readTruth(line);
-            if (!t)
-                return applied;
-            (nr == 3 ? s.Norsk : nr == 4 ? s.Engelsk : nr == 22 ? s.NavnFornavnForst : s.NavnEtternavnForst) = *t;
+        case 23:
+            sett(readTruth(line), nr == 3 ? s.Norsk : nr == 4 ? s.Engelsk : nr == 22 ? s.NavnFornavnForst : s.NavnEtternavnForst);
+            break;
+        case 5: sett(heltall(line, 0, HvittBgr), s.Klokkefarger[0]); break;
+        case 6: sett(heltall(line, 0, HvittBgr), s.Klokkefarger[1]); break;
+        case 7: sett(heltall(line, 0, HvittBgr), s.Klokkefarger[2]); break;
+        case 8: sett(heltall(line, 0, HvittBgr), s.Klokkefarger[4]); break;
+        case 9: sett(heltall(line, 0, HvittBgr), s.Klokkefarger[3]); break;
+        case 10: sett(heltall(line, 0, HvittBgr), s.Klokkefarger[5]); break;
+        case 11: sett(heltall(line, 0, HvittBgr), s.Digitalfarger[0]); break;
+        case 12: sett(heltall(line, 0, HvittBgr), s.Digitalfarger[1]); break;
+        case 13: {
+            // The divisor of the hand thickness: 10 (thickest) to 110; 0 would divide by zero.
+            const std::optional<double> v = tall(line);
+            if (v && rundAv(*v) >= 10 && rundAv(*v) <= 110)
+                s.Viserbredde = int(rundAv(*v));
+            else
+                ok = false;
             break;
         }
-        case 5: s.Klokkefarger[0] = toInt(line); break;
-        case 6: s.Klokkefarger[1] = toInt(line); break;
-        case 7: s.Klokkefarger[2] = toInt(line); break;
-        case 8: s.Klokkefarger[4] = toInt(line); break;
-        case 9: s.Klokkefarger[3] = toInt(line); break;
-        case 10: s.Klokkefarger[5] = toInt(line); break;
-        case 11: s.Digitalfarger[0] = toInt(line); break;
-        case 12: s.Digitalfarger[1] = toInt(line); break;
-        case 13: s.Viserbredde = toInt(line); break;
-        case 14: s.TykkelseRulle = toInt(line); break;
+        case 14: sett(heltall(line, 0, 100), s.TykkelseRulle); break;
         case 15: s.TykkelseTekst = line; break;
-        case 16: s.Flytende = toInt(line); break;
-        case 17: s.Klokkefont = line; break;
-        case 18: s.Tidsvisning = NormalisertTidsvisning(toInt(line)); break;
-        case 19: s.Utskriftsfont = line; break;
-        case 20: s.Utskriftsstorrelse = line; break;
-        case 21: s.Klokkejustering = float(LesTall(line) / 100.0); break;
+        case 16: sett(heltall(line, 0, 1), s.Flytende); break;
+        case 17: sett(navn(line), s.Klokkefont); break;
+        case 18: {
+            const std::optional<int> v = heltall(line, 0, 3);
+            if (v)
+                s.Tidsvisning = NormalisertTidsvisning(*v);
+            else
+                ok = false;
+            break;
         }
+        case 19: sett(navn(line), s.Utskriftsfont); break;
+        case 20: {
+            // A print font size that can be seen and printed.
+            const std::optional<double> v = tall(line);
+            if (v && *v >= MinsteUtskriftsstorrelse && *v <= StorsteUtskriftsstorrelse)
+                s.Utskriftsstorrelse = line.trimmed();
+            else
+                ok = false;
+            break;
+        }
+        case 21: {
+            const std::optional<double> v = tall(line);
+            if (v && std::abs(*v) <= DognHundredeler)
+                s.Klokkejustering = float(*v / 100.0);
+            else
+                ok = false;
+            break;
+        }
+        }
+        if (!ok)
+            return applied;
         ++applied;
     }
     return applied;

@@ -104,7 +104,7 @@ void DialogService::message(QWidget* parent, const QString& title, const QString
     box.exec();
 }
 
-std::optional<QColor> DialogService::color(QWidget* parent, const QColor& initial)
+std::optional<QColor> DialogService::color(QWidget* parent, const QColor& initial, const QString& title)
 {
     if (testMode()) {
         const auto a = takeAnswer();
@@ -112,7 +112,7 @@ std::optional<QColor> DialogService::color(QWidget* parent, const QColor& initia
             return a->value<QColor>();
         return std::nullopt;
     }
-    const QColor c = QColorDialog::getColor(initial, parent);
+    const QColor c = QColorDialog::getColor(initial, parent, title);
     return c.isValid() ? std::optional<QColor>(c) : std::nullopt;
 }
 

@@ -27,7 +27,7 @@ public:
                                                 QMessageBox::StandardButtons buttons);
     static void message(QWidget* parent, const QString& title, const QString& text,
                         QMessageBox::Icon icon = QMessageBox::Information);
-    static std::optional<QColor> color(QWidget* parent, const QColor& initial);
+    static std::optional<QColor> color(QWidget* parent, const QColor& initial, const QString& title = QString());
     static std::optional<QFont> font(QWidget* parent, const QFont& initial);
     // The print dialog; false when cancelled. It offers printing the selection when the
     // printer's range is QPrinter::Selection.

@@ -1,5 +1,6 @@
 #include "Oppstart.h"
 
+#include "Hjelpetekster.h"
 #include "Skjermplass.h"
 #include "StoppeKlokke.h"
 #include "Widgetkart.h"
@@ -46,7 +47,10 @@ std::unique_ptr<Program> StartProgram(const QString& initfil, bool splash, bool 
     p->hovedvindu = std::make_unique<StoppeKlokke>(*p->k, *p->s);
     p->hovedvindu->settInitfil(initfil);
     LesInitfil(initfil, *p->s);
+    // The options window holds the settings from here on, hidden until asked for.
+    p->hovedvindu->alternativer();
     VelgSprak(*p->s);
+    ApplyHelpTexts(*p->hovedvindu);
     // The header texts of the untouched competition follow the language just chosen.
     StandardKonkurranse(*p->k);
     p->hovedvindu->retranslate();

@@ -102,6 +102,7 @@ StoppeKlokke::StoppeKlokke(Competition& k, Settings& s, QWidget* parent)
 
     byggMenyer();
     kobleKlokker();
+    kobleAlternativer();
     settDesigntekster();
 
     connect(Command4, &QPushButton::clicked, this, &StoppeKlokke::visTaTiden);
@@ -237,6 +238,7 @@ void StoppeKlokke::retranslate()
     mnuHj->setTitle(tr("Hjelp"));
     mnuHjelp->setText(tr("Hjelp"));
     mnuOm->setText(tr("Om Rennteller"));
+    oversettRammemenyer();
     oppdaterTittel();
 }
 
@@ -290,6 +292,7 @@ void StoppeKlokke::leggTilVindu(const QString& navn, QWidget* w)
     // Windows created after a competition was read go to the positions it holds.
     if (posisjonerLastet_)
         plasserVindu(navn);
+    Q_EMIT vinduRegistrert(w);
 }
 
 void StoppeKlokke::visVindu(QWidget* w)

@@ -13,6 +13,7 @@ class QMdiArea;
 class QMenu;
 class QPushButton;
 class QTimer;
+class frmAlternativer;
 
 // The main window: competition title and date, the two timing buttons, the menus, and the
 // 50 ms clock tick. Every other window lives inside it and is created on first use; closing
@@ -70,6 +71,10 @@ public:
     void visKlokke();
     void visAnalogKlokke();
     void visKunKlokke();
+    // The options window, created hidden on first use; visAlternativer shows it, on the given
+    // tab when one is given.
+    frmAlternativer* alternativer();
+    void visAlternativer(int fane = -1);
 
     // The settings file the program writes (after the clock was set).
     void settInitfil(const QString& path) { initfil_ = path; }
@@ -99,6 +104,8 @@ Q_SIGNALS:
     // The setup window cleared every participant's race data (reset): Endret is false again
     // and the automatic interval start is to be switched on.
     void konkurranseResatt();
+    // A window was made and registered (it gets the help texts in force).
+    void vinduRegistrert(QWidget* w);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -113,6 +120,8 @@ private:
     QAction* action(const QString& objectName, QMenu* menu);
     void klokkeTikk();
     void kobleKlokker();
+    void kobleAlternativer();
+    void oversettRammemenyer();
     void visHjelp();
     void visOm();
     // Moves a window in where it lies outside what can be seen.

@@ -1,6 +1,7 @@
 // Opening the timing windows from the main window, and what passes between them.
 #include "StoppeKlokke.h"
 
+#include "clocks/frmAlternativer.h"
 #include "timing/TaTiden.h"
 #include "timing/TidsListe.h"
 #include "timing/Timing.h"
@@ -57,8 +58,7 @@ TidsListe* tidsListe(StoppeKlokke* sk)
         }
     });
     QObject::connect(w, &TidsListe::angret, sk, [sk] { taTiden(sk)->Form_Activate(); });
-    // Until the options window opens at its display settings, the options command stands in.
-    QObject::connect(w, &TidsListe::visTidsvisningsvalg, sk, [sk] { sk->mnuAlternativ->trigger(); });
+    QObject::connect(w, &TidsListe::visTidsvisningsvalg, sk, [sk] { sk->visAlternativer(frmAlternativer::Diverse); });
     QObject::connect(sk, &StoppeKlokke::oppdatert, w, [w] {
         if (w->isVisible())
             w->Form_Activate();

@@ -1,6 +1,7 @@
 // Opening the print window from the main window.
 #include "StoppeKlokke.h"
 
+#include "clocks/frmAlternativer.h"
 #include "reports/Utskrift.h"
 #include "reports/utskriftslister.h"
 
@@ -31,7 +32,7 @@ void StoppeKlokke::visUtskrift()
             visVindu(forh);
         });
         connect(w, &Utskrift::visHtmlAlternativ, this, &StoppeKlokke::visHtmlAlternativ);
-        connect(w, &Utskrift::visTidsvisning, this, [this] { visVindu(vindu(QStringLiteral("frmAlternativer"))); });
+        connect(w, &Utskrift::visTidsvisning, this, [this] { visAlternativer(frmAlternativer::Diverse); });
         // Activating the print window rebuilds the list, as does a replaced competition.
         connect(mdiArea, &QMdiArea::subWindowActivated, w, [w](QMdiSubWindow* sub) {
             if (sub && sub->widget() == w)

@@ -35,7 +35,6 @@ frmKlokke::frmKlokke(Competition& k, Settings& s, const QString& initfil, QWidge
     Label1->setObjectName(QStringLiteral("Label1"));
     texNytid = new QLineEdit(this);
     texNytid->setObjectName(QStringLiteral("texNytid"));
-    texNytid->setToolTip(QStringLiteral("Format: TT:MM:SS"));
     texNytid->setMaxLength(12);
     f.setPointSize(14);
     texNytid->setFont(f);
@@ -78,6 +77,7 @@ void frmKlokke::retranslate()
     setWindowTitle(tr("Juster tid"));
     Label1->setText(tr("Tiden er:"));
     Label2->setText(tr("Velg ny tid"));
+    texNytid->setToolTip(tr("Format: TT:MM:SS"));
     comSet->setText(QStringLiteral("Set"));
     comAnalog->setText(tr("Analog klokke"));
     comKunKlokke->setText(tr("Digital klokke"));

@@ -1,9 +1,11 @@
 #include "frmImportTider.h"
 
 #include "app/DialogService.h"
+#include "app/Hjelpetekster.h"
 #include "app/Vinduramme.h"
 #include "app/frmSvarboks.h"
 #include "data/Competition.h"
+#include "data/Language.h"
 #include "data/Messages.h"
 #include "data/Settings.h"
 
@@ -45,8 +47,6 @@ frmImportTider::frmImportTider(Competition& k, Settings& s, QWidget* parent)
         labNEI[size_t(i)] = new QLabel(this);
         labNEI[size_t(i)]->setObjectName(QStringLiteral("labNEI_%1").arg(i));
         // The design-time help of the two counters; the help-text option replaces it.
-        labOK[size_t(i)]->setToolTip(QStringLiteral("Ant som trygt kan oppdateres"));
-        labNEI[size_t(i)]->setToolTip(QStringLiteral("Ant som vil overskrive eksisterende tid"));
         steder->addWidget(cheSted[size_t(i)], i + 1, 0);
         steder->addWidget(labOK[size_t(i)], i + 1, 1, Qt::AlignRight);
         steder->addWidget(labNEI[size_t(i)], i + 1, 2, Qt::AlignRight);
@@ -63,7 +63,6 @@ frmImportTider::frmImportTider(Competition& k, Settings& s, QWidget* parent)
     comAngre->setEnabled(false);
     comLukk = new QPushButton(this);
     comLukk->setObjectName(QStringLiteral("comLukk"));
-    comLukk->setText(QStringLiteral("Lukk"));
 
     labKonflikter = new QLabel(this);
     labKonflikter->setObjectName(QStringLiteral("labKonflikter"));
@@ -113,8 +112,6 @@ frmImportTider::frmImportTider(Competition& k, Settings& s, QWidget* parent)
     connect(comLukk, &QPushButton::clicked, this, &frmImportTider::skjul);
 
     retranslate();
-    if (s.VisHjelpetekst == 1)
-        settHjelpetekster(true);
     Form_Activate();
 }
 
@@ -130,10 +127,18 @@ void frmImportTider::retranslate()
     cheOverskriv->setText(tr("Overskriv eksisterende tider"));
     comImporter->setText(tr("Importer"));
     comAngre->setText(tr("Angre import"));
+    comLukk->setText(tr("Lukk"));
     labKonflikter->setText(tr("Ulike tider i de to filene (mer enn ett sekund fra hverandre):"));
     labUkjente->setText(tr("Deltakere i importfilen som ikke finnes her (blir ikke importert):"));
     if (hjelpetekster_)
         settHjelpetekster(true);
+    // The design-time help of the two counters, until the help-text option replaces it.
+    for (int i = 0; i < AntallImportsteder; ++i) {
+        if (!labOK[size_t(i)]->property(Hjelpetekster::Satt).toBool())
+            labOK[size_t(i)]->setToolTip(tr("Ant som trygt kan oppdateres"));
+        if (!labNEI[size_t(i)]->property(Hjelpetekster::Satt).toBool())
+            labNEI[size_t(i)]->setToolTip(tr("Ant som vil overskrive eksisterende tid"));
+    }
     // The lists hold texts in the language they were made in.
     if (isVisible()) {
         OppdaterForm();
@@ -147,12 +152,7 @@ void frmImportTider::settHjelpetekster(bool vis)
     if (!vis)
         return;
     hjelpetekster_ = true;
-    for (int i = 0; i < AntallImportsteder; ++i) {
-        labNEI[size_t(i)]->setToolTip(tr("Viser antall tider som allerede er inne"));
-        labOK[size_t(i)]->setToolTip(tr("Viser antall tider som vil bli importert uten å overskrive eksisterende"));
-        cheSted[size_t(i)]->setToolTip(tr("Velg for å importere tider fra dette stedet"));
-    }
-    cheOverskriv->setToolTip(tr("Velg for å bytte ut alle tider på angitt sted fra importfilen (Ikke anbefalt)"));
+    Hjelpetekster::bruk(this, ErEngelsk() ? Hjelpetekster::Valg::Engelsk : Hjelpetekster::Valg::Norsk);
 }
 
 void frmImportTider::changeEvent(QEvent* e)

@@ -83,9 +83,7 @@ void StartIntervalTab::retranslate()
     labIntervall->setText(frmNyKonkurranse::tr("Intervall i sek."));
     labNedtell->setText(frmNyKonkurranse::tr("Ekstra nedtelling"));
     labStarttidspunkt->setText(frmNyKonkurranse::tr("Forventet starttid"));
-    texIntervall->setToolTip(frmNyKonkurranse::tr("Sett startintervall. 0 = felles Start"));
-    texNedtell->setToolTip(frmNyKonkurranse::tr("Vises det antal sek. før start som anngis "));
-    texStarttidspunkt->setToolTip(frmNyKonkurranse::tr("Angi Starttidspunkt: ") + QStringLiteral("\"TT:MM:SS\""));
+    // The help texts of the three fields are the program's help-text table's.
     comSet->setText(frmNyKonkurranse::tr("Set"));
 }
 

@@ -1,4 +1,5 @@
 #include "TaTiden.h"
+#include "app/Hjelpetekster.h"
 #include "app/Vinduramme.h"
 #include "clocks/Startlyd.h"
 #include "TimingWidgets.h"
@@ -130,7 +131,6 @@ TaTiden::TaTiden(Competition& k, Settings& s, QWidget* parent)
 
     Label1->setText(QStringLiteral("Start")); // the place name once the list is filled
     retranslate();
-    settHjelpetekster(s_.VisHjelpetekst == 1);
     Timer1->start();
     Timer2->start();
 }
@@ -144,20 +144,20 @@ void TaTiden::retranslate()
         Command1->setText(QStringLiteral("Mellomtider"));
         comOK->setText(QStringLiteral("Lukk"));
     } else {
+        comOK->setText(tr("Lukk"));
         setWindowTitle(tr("Registrerer tid"));
         Check1->setText(tr("Synkroniser med mellomtidsliste"));
         Check2->setText(tr("Automatisk start"));
         Command1->setText(tr("Mellomtider"));
-        comOK->setText(QStringLiteral("Lukk"));
     }
-    settHjelpetekster(hjelpetekster_);
+    if (hjelpetekster_)
+        settHjelpetekster(true);
 }
 
 void TaTiden::settHjelpetekster(bool vis)
 {
     hjelpetekster_ = vis;
-    lisNavn->setToolTip(vis ? tr("Trykk melomrommstasten for å starte løpere") : QString());
-    Check2->setToolTip(vis ? tr("Starter automatisk når tiden er inne") : QString());
+    Hjelpetekster::bruk(this, !vis ? Hjelpetekster::Valg::Fjern : ErEngelsk() ? Hjelpetekster::Valg::Engelsk : Hjelpetekster::Valg::Norsk);
 }
 
 void TaTiden::changeEvent(QEvent* e)

@@ -1,4 +1,5 @@
 #include "TidsListe.h"
+#include "app/Hjelpetekster.h"
 #include "app/Vinduramme.h"
 #include "TimingWidgets.h"
 #include "StartnrFelt.h"
@@ -93,7 +94,6 @@ TidsListe::TidsListe(Competition& k, Settings& s, QWidget* parent)
     });
 
     retranslate();
-    settHjelpetekster(s_.VisHjelpetekst == 1);
     Timer1->start();
 }
 
@@ -105,11 +105,12 @@ void TidsListe::retranslate()
     } else {
         comTidsvisning->setText(tr("Alternativ tidsvisning"));
     }
-    comOK->setText(QStringLiteral("Lukk"));
+    comOK->setText(SprakErValgt() ? tr("Lukk") : QStringLiteral("Lukk"));
     if (!bygget_)
         Label1->setText(SprakErValgt() ? tr("Mellomtid") : QStringLiteral("Mellomtid"));
     visTidsvisning();
-    settHjelpetekster(hjelpetekster_);
+    if (hjelpetekster_)
+        settHjelpetekster(true);
 }
 
 void TidsListe::visTidsvisning()
@@ -125,8 +126,7 @@ void TidsListe::visTidsvisning()
 void TidsListe::settHjelpetekster(bool vis)
 {
     hjelpetekster_ = vis;
-    lisTid->setToolTip(vis ? tr("Høyreklikk for å editere tiden mannuelt") : QString());
-    lisNavn->setToolTip(vis ? tr("Høyreklokk for å angre siste tidsregistrering") : QString());
+    Hjelpetekster::bruk(this, !vis ? Hjelpetekster::Valg::Fjern : ErEngelsk() ? Hjelpetekster::Valg::Engelsk : Hjelpetekster::Valg::Norsk);
 }
 
 void TidsListe::changeEvent(QEvent* e)

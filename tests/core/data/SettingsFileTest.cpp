@@ -111,6 +111,78 @@ TEST(SettingsFile, ShortOrBrokenFilesApplyWhatWasRead)
     EXPECT_EQ(v.Tidsvisning, 3);
 }
 
+// A line holding a value of the wrong kind ends the reading there, like a missing line: the
+// setting of that line and of every later line keeps what it had (the defaults at start-up:
+// black hands on white), never a value made up from garbage.
+struct FeilVerdi {
+    int linje;
+    const char* tekst;
+};
+
+class SettingsFileWrongKind : public ::testing::TestWithParam<FeilVerdi> {};
+
+TEST_P(SettingsFileWrongKind, StopsAtTheLineAndKeepsTheDefaults)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Initfil.txt"));
+    Settings endret;
+    endret.LagreVinduPos = 1;
+    endret.VisHjelpetekst = 1;
+    endret.Klokkefarger = {11, 12, 13, 14, 15, 16};
+    endret.Digitalfarger = {21, 22};
+    endret.Viserbredde = 80;
+    endret.TykkelseRulle = 30;
+    endret.Flytende = 1;
+    endret.Klokkefont = QStringLiteral("Liberation Mono");
+    endret.Tidsvisning = 3;
+    endret.Utskriftsfont = QStringLiteral("Liberation Sans");
+    endret.Utskriftsstorrelse = QStringLiteral("12");
+    endret.Klokkejustering = 1.5f;
+    endret.NavnFornavnForst = false;
+    endret.NavnEtternavnForst = true;
+    ASSERT_TRUE(SkrivInitfil(path, endret));
+    QStringList l = lines(path);
+    const FeilVerdi c = GetParam();
+    l[c.linje - 1] = QString::fromUtf8(c.tekst);
+    writeBytes(path, (l.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+
+    Settings s;
+    const Settings standard;
+    EXPECT_EQ(LesInitfil(path, s), c.linje - 1);
+    // Every line before the bad one was applied ...
+    if (c.linje > 5)
+        EXPECT_EQ(s.Klokkefarger[0], 11);
+    // ... and the bad line's setting and the last ones are the defaults.
+    EXPECT_EQ(s.NavnFornavnForst, standard.NavnFornavnForst);
+    EXPECT_FLOAT_EQ(s.Klokkejustering, standard.Klokkejustering);
+    switch (c.linje) {
+    case 2: EXPECT_EQ(s.VisHjelpetekst, standard.VisHjelpetekst); break;
+    case 5: EXPECT_EQ(s.Klokkefarger, standard.Klokkefarger); break;
+    case 10: EXPECT_EQ(s.Klokkefarger[5], 0xFFFFFF); break;
+    case 12: EXPECT_EQ(s.Digitalfarger[1], 0xFFFFFF); break;
+    case 13: EXPECT_EQ(s.Viserbredde, standard.Viserbredde); break;
+    case 14: EXPECT_EQ(s.TykkelseRulle, standard.TykkelseRulle); break;
+    case 16: EXPECT_EQ(s.Flytende, standard.Flytende); break;
+    case 17: EXPECT_EQ(s.Klokkefont, standard.Klokkefont); break;
+    case 18: EXPECT_EQ(s.Tidsvisning, standard.Tidsvisning); break;
+    case 19: EXPECT_EQ(s.Utskriftsfont, standard.Utskriftsfont); break;
+    case 20: EXPECT_EQ(s.Utskriftsstorrelse, standard.Utskriftsstorrelse); break;
+    default: break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SettingsFileWrongKind,
+                         ::testing::Values(FeilVerdi{2, "ja"}, FeilVerdi{2, " 7"}, FeilVerdi{5, "rød"},
+                                           FeilVerdi{5, "-1"}, FeilVerdi{10, "abc"}, FeilVerdi{10, " 16777216"},
+                                           FeilVerdi{12, ""}, FeilVerdi{12, " 12.5"}, FeilVerdi{13, " 0"},
+                                           FeilVerdi{13, " 500"}, FeilVerdi{14, " 101"}, FeilVerdi{14, "x"},
+                                           FeilVerdi{16, " -1"}, FeilVerdi{17, ""}, FeilVerdi{18, " 7"},
+                                           FeilVerdi{18, "-3"}, FeilVerdi{19, "   "}, FeilVerdi{20, " 0"},
+                                           FeilVerdi{20, "stor"}, FeilVerdi{21, "nan"}, FeilVerdi{21, " 1e12"}),
+                         [](const ::testing::TestParamInfo<FeilVerdi>& i) {
+                             return "Line" + std::to_string(i.param.linje) + "Case" + std::to_string(i.index);
+                         });
+
 TEST(SettingsFile, LivesInTheUserConfigurationFolder)
 {
     EXPECT_TRUE(InitfilSti().endsWith(QStringLiteral("/Initfil.txt")));
