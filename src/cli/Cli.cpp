@@ -20,6 +20,7 @@ const std::map<QString, Entry>& commands()
         {QStringLiteral("import-names"), {cmdImportNames, "import-names FILE OTHER OUT"}},
         {QStringLiteral("sort"), {cmdSort, "sort IN OUT --by K"}},
         {QStringLiteral("import-times"), {cmdImportTimes, "import-times FILE OTHER OUT [--places K,K,...] [--overwrite]"}},
+        {QStringLiteral("recover"), {cmdRecover, "recover FILE OUT [--journal JOURNAL]"}},
         {QStringLiteral("list"), {cmdList, "list FILE --kind start|points|results|names --sort startno|firstname|lastname|result [--no-classes] [--display elapsed|clock|leader]"}},
     };
     return table;

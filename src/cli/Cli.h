@@ -16,6 +16,7 @@ int cmdImportNames(const QStringList& args, QTextStream& out, QTextStream& err);
 int cmdSort(const QStringList& args, QTextStream& out, QTextStream& err);
 int cmdList(const QStringList& args, QTextStream& out, QTextStream& err);
 int cmdImportTimes(const QStringList& args, QTextStream& out, QTextStream& err);
+int cmdRecover(const QStringList& args, QTextStream& out, QTextStream& err);
 
 // Helpers shared by the subcommands.
 struct Competition;

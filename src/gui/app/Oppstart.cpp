@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QPointer>
+#include <QStandardPaths>
 
 Program::Program()
     : k(std::make_unique<Competition>())
@@ -61,6 +62,10 @@ int KjorRennteller(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Rennteller"));
     QApplication::setApplicationVersion(QStringLiteral("2.0"));
     auto program = StartProgram(InitfilSti(), true);
+    // Every change to a time is journalled from here on; a journal the last run left unsaved
+    // is offered back first.
+    program->hovedvindu->startJournal(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    program->hovedvindu->sjekkJournalVedStart();
     Widgetkart::startOmOnsket();
     return app.exec();
 }

@@ -14,6 +14,8 @@
 #include "data/Numbers.h"
 #include "data/Settings.h"
 #include "data/TimeText.h"
+#include "journal/Journal.h"
+#include "journal/Journalforer.h"
 
 #include <QCloseEvent>
 #include <QDialog>
@@ -119,7 +121,7 @@ StoppeKlokke::StoppeKlokke(Competition& k, Settings& s, QWidget* parent)
     OppdaterForm();
 }
 
-StoppeKlokke::~StoppeKlokke() = default;
+StoppeKlokke::~StoppeKlokke() = default; // the journal's writer syncs what is queued
 
 QAction* StoppeKlokke::action(const QString& objectName, QMenu* menu)
 {
@@ -409,6 +411,7 @@ void StoppeKlokke::mnuNy_Click()
     if (SporOmLagring() == 2)
         return;
     NyKonkurranse(k_);
+    journalByttet();
     oppdaterTittel();
     OppdaterForm();
 }
@@ -425,9 +428,12 @@ bool StoppeKlokke::lesKonkurranse(const QString& path)
                                QMessageBox::Critical);
         return false;
     }
+    journalByttet();
     PlasserVinduer();
     oppdaterTittel();
     OppdaterForm();
+    if (journal_)
+        tilbyJournal(JournalSti(path, QString()), path);
     return true;
 }
 
@@ -476,6 +482,7 @@ bool StoppeKlokke::lagreTil(const QString& path)
         DialogService::message(this, Melding::Programnavn(), medGrunn(tekst, path, why), QMessageBox::Critical);
         return false;
     }
+    journalLagret(path);
     oppdaterTittel();
     return true;
 }
