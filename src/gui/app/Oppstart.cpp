@@ -13,6 +13,7 @@
 #include <QIcon>
 #include <QPointer>
 #include <QStandardPaths>
+#include <QTimer>
 
 Program::Program()
     : k(std::make_unique<Competition>())
@@ -62,10 +63,11 @@ int KjorRennteller(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Rennteller"));
     QApplication::setApplicationVersion(QStringLiteral("2.0"));
     auto program = StartProgram(InitfilSti(), true);
-    // Every change to a time is journalled from here on; a journal the last run left unsaved
-    // is offered back first.
-    program->hovedvindu->startJournal(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    program->hovedvindu->sjekkJournalVedStart();
     Widgetkart::startOmOnsket();
+    // Every change to a time is journalled from here on; a journal the last run left unsaved
+    // is offered back once the main window is up.
+    StoppeKlokke* hoved = program->hovedvindu.get();
+    hoved->startJournal(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    QTimer::singleShot(0, hoved, [hoved] { hoved->sjekkJournalVedStart(); });
     return app.exec();
 }

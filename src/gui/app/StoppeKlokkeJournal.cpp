@@ -3,12 +3,14 @@
 #include "StoppeKlokke.h"
 
 #include "DialogService.h"
+#include "frmSplash.h"
 #include "data/Competition.h"
 #include "data/Messages.h"
 #include "data/Settings.h"
 #include "journal/Journal.h"
 #include "journal/Journalforer.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QLocale>
 #include <QTimer>
@@ -91,6 +93,10 @@ bool StoppeKlokke::tilbyJournal(const QString& journalsti, const QString& fil)
                               .arg(registreringer)
                               .arg(g.journal.hendelser.size())
                               .arg(tid(g.journal.hendelser.front().tid), tid(g.journal.hendelser.back().tid));
+    // The start-up picture would hide the question's buttons.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* splash = qobject_cast<frmSplash*>(w))
+            splash->close();
     const auto svar = DialogService::question(this, Melding::Programnavn(), tekst, QMessageBox::Yes | QMessageBox::No);
     if (svar != QMessageBox::Yes) {
         // Declined: kept aside until the next save, so a wrong click loses nothing.
