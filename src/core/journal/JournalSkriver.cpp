@@ -64,6 +64,18 @@ quint64 JournalSkriver::legg(QByteArray linje)
     return neste_;
 }
 
+quint64 JournalSkriver::legg(JournalHendelse h)
+{
+    Jobb j{Jobb::Linje};
+    j.hendelse = std::move(h);
+    std::lock_guard<std::mutex> l(mutex_);
+    j.nr = ++neste_;
+    ++lagt_;
+    ko_.push_back(std::move(j));
+    vekk_.notify_one();
+    return neste_;
+}
+
 void JournalSkriver::oppgave(std::function<void()> f)
 {
     Jobb j{Jobb::Oppgave};
@@ -166,7 +178,7 @@ void JournalSkriver::kjor()
         for (Jobb& j : jobber) {
             switch (j.art) {
             case Jobb::Linje:
-                buffer += j.data;
+                buffer += j.hendelse ? JournalLinje(*j.hendelse) : j.data;
                 sisteNr = j.nr;
                 break;
             case Jobb::Apne: {

@@ -1,4 +1,6 @@
 #pragma once
+#include "Journal.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -8,6 +10,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 // Appends journal lines to a file on a thread of its own and syncs them to disk, so the
@@ -25,6 +28,8 @@ public:
     void apne(const QString& path, qint64 helLengde, std::function<QByteArray()> hode = {});
     // Queues one line; returns its number (1, 2, ... over the writer's life).
     quint64 legg(QByteArray linje);
+    // Queues an event; its line is made on the writer thread, so the caller only copies it.
+    quint64 legg(JournalHendelse h);
     // Queues other work, done after the lines queued before it are synced.
     void oppgave(std::function<void()> f);
     // Closes the file after the queued lines; fjern deletes it and the given other files.
@@ -44,6 +49,7 @@ private:
     struct Jobb {
         enum Art { Linje, Apne, Oppgave, Lukk } art;
         QByteArray data;
+        std::optional<JournalHendelse> hendelse;
         QString sti;
         qint64 lengde = 0;
         std::function<void()> f;

@@ -87,7 +87,7 @@ void Journalforer::endring(const Competition& k, const CelleEndring& e)
     h.e = e;
     h.klokkejustering = klokkejustering_;
     h.klokke = Klokketid(klokkejustering_);
-    skriver_.legg(JournalLinje(h));
+    skriver_.legg(std::move(h));
     ++linjer_;
 }
 
