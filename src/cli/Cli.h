@@ -76,6 +76,7 @@ int cmdList(const Kall& kall, QTextStream& out, QTextStream& err);
 int cmdImportTimes(const Kall& kall, QTextStream& out, QTextStream& err);
 int cmdExport(const Kall& kall, QTextStream& out, QTextStream& err);
 int cmdHtml(const Kall& kall, QTextStream& out, QTextStream& err);
+int cmdRecover(const Kall& kall, QTextStream& out, QTextStream& err);
 
 // Helpers shared by the subcommands.
 struct Competition;

@@ -84,6 +84,13 @@ const std::vector<Kommando>& kommandoer()
           verdivalg(QStringLiteral("watch"), QStringLiteral("live publishing: rewrite every SECONDS while FILE changes"),
                     QStringLiteral("SECONDS"))},
          {}, cmdHtml, nullptr},
+        {QStringLiteral("recover"), QStringLiteral("FILE OUT [--journal JOURNAL]"),
+         QStringLiteral("Applies the registration journal a run left without saving to FILE, and writes OUT.\n"
+                        "Prints how many events it applied. FILE and the journal are left as they are."),
+         {Fil, {QStringLiteral("OUT"), QStringLiteral("the competition file to write")}},
+         {verdivalg(QStringLiteral("journal"), QStringLiteral("the journal (default: FILE.journal beside FILE)"),
+                    QStringLiteral("JOURNAL"))},
+         {}, cmdRecover, nullptr},
     };
     return tabell;
 }

@@ -24,6 +24,7 @@ _rennteller_cli()
         --by) COMPREPLY=($(compgen -W "0 1 2 3 4 5" -- "$cur")); return ;;
         --delimiter) COMPREPLY=($(compgen -W "\\; , \\|" -- "$cur")); return ;;
         --template) _filedir htt; return ;;
+        --journal) _filedir; return ;;
         --places|--per-page|--watch) return ;;
     esac
 
@@ -43,6 +44,7 @@ _rennteller_cli()
         list) opts+=" --kind --sort --no-classes --display" ;;
         html) opts+=" --template --list --classes --no-classes --per-page --last-name-first --watch" ;;
         export) opts+=" --format --delimiter" ;;
+        recover) opts+=" --journal" ;;
     esac
     if [[ "$cur" == -* ]]; then
         COMPREPLY=($(compgen -W "$opts" -- "$cur"))

@@ -30,4 +30,5 @@ struct Settings {
 
     // Kept beside the settings file (see SettingsFile.h), since its 23 lines are all taken.
     bool Startlyd = false;      // beeps counting down to each planned start
+    bool Autolagring = true;    // every minute with unsaved changes, a copy to NAME.autosave.kon
 };

@@ -70,6 +70,7 @@ QString TilleggsfilSti(const QString& initfil)
 
 namespace {
 const QString kStartlyd = QStringLiteral("Startnedtelling/Lyd");
+const QString kAutolagring = QStringLiteral("Autolagring/Pa");
 
 void lesTillegg(const QString& initfil, Settings& s)
 {
@@ -78,12 +79,14 @@ void lesTillegg(const QString& initfil, Settings& s)
         return;
     QSettings fil(sti, QSettings::IniFormat);
     s.Startlyd = fil.value(kStartlyd, s.Startlyd).toBool();
+    s.Autolagring = fil.value(kAutolagring, s.Autolagring).toBool();
 }
 
 bool skrivTillegg(const QString& initfil, const Settings& s)
 {
     QSettings fil(TilleggsfilSti(initfil), QSettings::IniFormat);
     fil.setValue(kStartlyd, s.Startlyd);
+    fil.setValue(kAutolagring, s.Autolagring);
     fil.sync();
     return fil.status() == QSettings::NoError;
 }

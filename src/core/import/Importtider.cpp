@@ -3,6 +3,7 @@
 #include "data/CompetitionFile.h"
 #include "data/Numbers.h"
 #include "data/TimeText.h"
+#include "journal/Journal.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -264,9 +265,10 @@ ImportAngring SlaSammen(Competition& k, const Importtabell& tabell, const Koblin
                 continue;
             if (a == 0 && tidVerdi(der[size_t(kol)]) > 0)
                 ++angring.kopierteTider;
-            her[size_t(kol)] = der[size_t(kol)];
+            const QString hva = QStringLiteral("import");
+            EndreCelle(k, r, kol, der[size_t(kol)], hva, sted + 1);
             if (LesHeltall(der[Kol::Framdrift]) > LesHeltall(her[Kol::Framdrift]))
-                her[Kol::Framdrift] = der[Kol::Framdrift];
+                EndreCelle(k, r, Kol::Framdrift, der[Kol::Framdrift], hva, sted + 1);
         }
     }
     angring.etter.assign(k.Deltaker.begin() + 1, k.Deltaker.begin() + 1 + n);
@@ -288,7 +290,11 @@ bool AngreImport(Competition& k, ImportAngring& angring)
 {
     if (!KanAngre(k, angring))
         return false;
-    std::copy(angring.for_.begin(), angring.for_.end(), k.Deltaker.begin() + 1);
+    // Cell by cell, so each change back is reported like any other.
+    const QString hva = QStringLiteral("import-undo");
+    for (size_t i = 0; i < angring.for_.size(); ++i)
+        for (int kol = 0; kol < AntallKolonner; ++kol)
+            EndreCelle(k, int(i) + 1, kol, angring.for_[i][size_t(kol)], hva);
     angring = ImportAngring{};
     return true;
 }

@@ -4,6 +4,7 @@
 #include "data/Messages.h"
 #include "data/Numbers.h"
 #include "data/TimeText.h"
+#include "journal/Journal.h"
 
 #include <cmath>
 
@@ -36,7 +37,7 @@ bool AngreRegistrering(Competition& k, int rad)
     // hide the participant from every place.
     if (p <= 0)
         return false;
-    k.Deltaker[rad][Kol::Framdrift] = QString::number(p - 1);
+    EndreCelle(k, rad, Kol::Framdrift, QString::number(p - 1), QStringLiteral("undo"), p);
     return true;
 }
 
@@ -114,12 +115,12 @@ Tilbakeskriving OppdaterTid(Competition& k, int rad, int sted, const QString& te
         default:
             return Tilbakeskriving::IngenEndring;
         }
-        k.Deltaker[rad][kol] = Tallform(verdi);
+        EndreCelle(k, rad, kol, Tallform(verdi), QStringLiteral("edit"), sted);
         return Tilbakeskriving::Skrevet;
     }
     if (tidsvisning != 2)
         return Tilbakeskriving::KunStarttid;
-    k.Deltaker[rad][Kol::Starttid] = Tallform(a / 100.0f);
+    EndreCelle(k, rad, Kol::Starttid, Tallform(a / 100.0f), QStringLiteral("edit"), sted);
     return Tilbakeskriving::Skrevet;
 }
 

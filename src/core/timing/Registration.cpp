@@ -4,6 +4,7 @@
 #include "data/Messages.h"
 #include "data/Numbers.h"
 #include "data/TimeText.h"
+#include "journal/Journal.h"
 
 #include <cmath>
 
@@ -92,8 +93,9 @@ void RegistrerTid(Competition& k, int rad, int sted, float klokke)
     if (!gyldigRad(k, rad) || sted < 1 || sted > MaksPoster + 1)
         return;
     k.Endret = true;
-    k.Deltaker[rad][StedKolonne(sted)] = Tallform(klokke);
-    k.Deltaker[rad][Kol::Framdrift] = QString::number(sted);
+    const QString hva = QStringLiteral("reg");
+    EndreCelle(k, rad, StedKolonne(sted), Tallform(klokke), hva, sted);
+    EndreCelle(k, rad, Kol::Framdrift, QString::number(sted), hva, sted);
 }
 
 bool ErMassestart(const Competition& k) { return k.Deltaker[0][Hode::Startmodus] == Melding::SammeStarttid(); }
@@ -101,9 +103,10 @@ bool ErMassestart(const Competition& k) { return k.Deltaker[0][Hode::Startmodus]
 void StartAlle(Competition& k, float klokkejustering)
 {
     const int n = antall(k);
+    const QString hva = QStringLiteral("startall");
     for (int r = 1; r <= n; ++r) {
-        k.Deltaker[r][Kol::Starttid] = Tallform(Klokketid(klokkejustering));
-        k.Deltaker[r][Kol::Framdrift] = QStringLiteral("1");
+        EndreCelle(k, r, Kol::Starttid, Tallform(Klokketid(klokkejustering)), hva, 1);
+        EndreCelle(k, r, Kol::Framdrift, QStringLiteral("1"), hva, 1);
     }
 }
 
@@ -121,8 +124,9 @@ AutoStart AutomatiskStart(Competition& k, bool automatisk, float klokkejustering
             if (d > 0 && automatisk) {
                 if (!ErMassestart(k)) {
                     k.Endret = true;
-                    k.Deltaker[neste][Kol::Starttid] = Tallform(klokke);
-                    k.Deltaker[neste][Kol::Framdrift] = QStringLiteral("1");
+                    const QString hva = QStringLiteral("start");
+                    EndreCelle(k, neste, Kol::Starttid, Tallform(klokke), hva, 1);
+                    EndreCelle(k, neste, Kol::Framdrift, QStringLiteral("1"), hva, 1);
                     ++neste;
                 } else {
                     StartAlle(k, klokkejustering);

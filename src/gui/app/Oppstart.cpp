@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QPointer>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <cstdio>
@@ -163,5 +164,10 @@ int KjorRennteller(int argc, char** argv)
     auto program = StartProgram(InitfilSti(), true);
     ApneVedOppstart(*program, k.fil);
     Widgetkart::startOmOnsket();
+    // Every change to a time is journalled from here on; a journal the last run left unsaved
+    // is offered back once the main window is up.
+    StoppeKlokke* hoved = program->hovedvindu.get();
+    hoved->startJournal(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    QTimer::singleShot(0, hoved, [hoved] { hoved->sjekkJournalVedStart(); });
     return app.exec();
 }

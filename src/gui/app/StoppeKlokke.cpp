@@ -14,6 +14,8 @@
 #include "data/Numbers.h"
 #include "data/Settings.h"
 #include "data/TimeText.h"
+#include "journal/Journal.h"
+#include "journal/Journalforer.h"
 
 #include <QCloseEvent>
 #include <QDialog>
@@ -120,7 +122,7 @@ StoppeKlokke::StoppeKlokke(Competition& k, Settings& s, QWidget* parent)
     OppdaterForm();
 }
 
-StoppeKlokke::~StoppeKlokke() = default;
+StoppeKlokke::~StoppeKlokke() = default; // the journal's writer syncs what is queued
 
 QAction* StoppeKlokke::action(const QString& objectName, QMenu* menu)
 {
@@ -416,6 +418,7 @@ void StoppeKlokke::mnuNy_Click()
     if (SporOmLagring() == 2)
         return;
     NyKonkurranse(k_);
+    journalByttet();
     oppdaterTittel();
     OppdaterForm();
 }
@@ -432,9 +435,12 @@ bool StoppeKlokke::lesKonkurranse(const QString& path)
                                QMessageBox::Critical);
         return false;
     }
+    journalByttet();
     PlasserVinduer();
     oppdaterTittel();
     OppdaterForm();
+    if (journal_)
+        tilbyJournal(JournalSti(path, QString()), path);
     return true;
 }
 
@@ -483,6 +489,7 @@ bool StoppeKlokke::lagreTil(const QString& path)
         DialogService::message(this, Melding::Programnavn(), medGrunn(tekst, path, why), QMessageBox::Critical);
         return false;
     }
+    journalLagret(path);
     oppdaterTittel();
     return true;
 }

@@ -5,8 +5,11 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <memory>
+
 struct Competition;
 struct Settings;
+class Journalforer;
 class QAction;
 class QLabel;
 class QMdiArea;
@@ -86,6 +89,18 @@ public:
 
     void retranslate();
 
+    // The registration journal (StoppeKlokkeJournal.cpp). startJournal begins keeping it, with
+    // journals of unsaved competitions and the autosave of one in datamappe; without it the
+    // window keeps none (tests that do not ask for one).
+    void startJournal(const QString& datamappe);
+    Journalforer* journal() const { return journal_.get(); }
+    // Offers to replay a journal left by a run that ended without saving: at start-up the one
+    // the last run was writing, on Open the one beside the file. True when one was applied.
+    bool sjekkJournalVedStart();
+    bool tilbyJournal(const QString& journalsti, const QString& fil);
+    // Queues an autosave when the setting is on and there are unsaved changes (every 60 s).
+    bool autolagre();
+
     // The print tab stops in use when the program starts: the first lists give defaults to
     // this many stops of every layout.
     static constexpr int StartAntallTabulatorer = 10;
@@ -136,6 +151,10 @@ private:
     // the user, so a save keeps its stored position as it was, even when that lies outside
     // this screen and the window was shown moved in.
     QHash<QString, QPoint> plassert_;
+    std::unique_ptr<Journalforer> journal_;
+    QTimer* autolagring_ = nullptr;
+    void journalLagret(const QString& path);
+    void journalByttet();
 
 public:
     QMdiArea* mdiArea;

@@ -1,0 +1,38 @@
+// recover: the registration journal a run left beside a competition file, applied from a script.
+#include "Cli.h"
+
+#include "data/Competition.h"
+#include "journal/Journal.h"
+
+#include <QFileInfo>
+
+#include <memory>
+
+int cmdRecover(const Kall& kall, QTextStream& out, QTextStream& err)
+{
+    const QStringList& args = kall.argumenter();
+    QString journal = kall.verdi(QStringLiteral("journal"));
+    if (journal.isEmpty())
+        journal = JournalSti(args[0], QString());
+    if (!QFileInfo(journal).isFile()) {
+        err << "no journal: " << journal << "\n";
+        return 1;
+    }
+    auto k = std::make_unique<Competition>();
+    const Gjenoppretting g = LesForGjenoppretting(journal, args[0], *k);
+    if (!g.ok) {
+        err << g.feil << "\n";
+        return 1;
+    }
+    const Avspilling a = SpillAv(*k, g.journal.hendelser);
+    if (!cliSkriv(args[1], *k, err))
+        return 1;
+    out << "applied: " << a.brukt << "\n";
+    if (a.hoppetOver)
+        out << "skipped (row missing or another start number): " << a.hoppetOver << "\n";
+    if (g.journal.skadde)
+        out << "damaged lines ignored: " << g.journal.skadde << "\n";
+    if (g.journal.avrevet)
+        out << "incomplete last line ignored\n";
+    return 0;
+}

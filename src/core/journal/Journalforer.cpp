@@ -1,0 +1,173 @@
+#include "Journalforer.h"
+
+#include "data/Competition.h"
+#include "data/CompetitionFile.h"
+#include "data/TimeText.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+Journalforer::Journalforer(const Competition& k, const float& klokkejustering, const QString& datamappe)
+    : k_(k)
+    , klokkejustering_(klokkejustering)
+    , datamappe_(datamappe)
+    , filSjekksum_(k.LagretSjekksum)
+{
+    SettEndringsMottaker(this);
+}
+
+Journalforer::~Journalforer()
+{
+    if (Endringsmottaker() == this)
+        SettEndringsMottaker(nullptr);
+    skriver_.lukk(false);
+    skriver_.vent();
+}
+
+QString Journalforer::pekerfil() const { return datamappe_ + QStringLiteral("/current.journal-path"); }
+
+QString Journalforer::sisteJournal(const QString& datamappe)
+{
+    QFile f(datamappe + QStringLiteral("/current.journal-path"));
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(f.readAll()).trimmed();
+}
+
+void Journalforer::begynn(const Competition& k)
+{
+    sti_ = JournalSti(k.Filnavn, datamappe_);
+    nr_ = 0;
+    // The competition as the journal begins may hold changes never saved (a setup edit, an
+    // unsaved competition), so a copy of it is written beside the journal, on the writer
+    // thread. The copy is cheap here: the cells share their text.
+    auto kopi = std::make_shared<Competition>(k);
+    JournalHendelse hode;
+    hode.tid = QDateTime::currentDateTimeUtc();
+    hode.e.hva = QStringLiteral("journal");
+    hode.fil = k.Filnavn.isEmpty() ? QString() : QFileInfo(k.Filnavn).absoluteFilePath();
+    hode.filSjekksum = filSjekksum_;
+    hode.klokkejustering = klokkejustering_;
+    hode.klokke = Klokketid(klokkejustering_);
+    const QString sti = sti_;
+    const QString peker = pekerfil();
+    // A journal already there was left by an earlier run and not taken up: it is kept aside.
+    skriver_.oppgave([sti] {
+        if (QFileInfo::exists(sti))
+            settTilSide(sti);
+        QFile::remove(GrunnlagSti(sti));
+    });
+    skriver_.apne(sti_, 0, [hode, kopi, sti, peker]() mutable {
+        SkrivKonkurranse(GrunnlagSti(sti), *kopi);
+        hode.grunnlag = QFileInfo(GrunnlagSti(sti)).fileName();
+        hode.sjekksum = kopi->LagretSjekksum;
+        QDir().mkpath(QFileInfo(peker).absolutePath());
+        QSaveFile p(peker);
+        if (p.open(QIODevice::WriteOnly)) {
+            p.write(sti.toUtf8());
+            p.commit();
+        }
+        return JournalLinje(hode);
+    });
+    apen_ = true;
+}
+
+void Journalforer::endring(const Competition& k, const CelleEndring& e)
+{
+    if (&k != &k_)
+        return;
+    if (!apen_)
+        begynn(k);
+    JournalHendelse h;
+    h.nr = ++nr_;
+    h.tid = QDateTime::currentDateTimeUtc();
+    h.e = e;
+    h.klokkejustering = klokkejustering_;
+    h.klokke = Klokketid(klokkejustering_);
+    skriver_.legg(std::move(h));
+    ++linjer_;
+}
+
+void Journalforer::lagret(const QString& fil)
+{
+    QStringList fjern;
+    // Everything the journals held is in the saved file now.
+    for (const QString& sti : {sti_, JournalSti(fil, datamappe_)}) {
+        if (sti.isEmpty())
+            continue;
+        fjern << sti << GrunnlagSti(sti);
+        const QFileInfo fi(sti);
+        for (const QString& navn : QDir(fi.absolutePath()).entryList({fi.fileName() + QStringLiteral(".2*")}, QDir::Files))
+            fjern << fi.absolutePath() + QLatin1Char('/') + navn;
+    }
+    // The autosave is older than what was just saved.
+    fjern << pekerfil() << AutolagringSti(fil, datamappe_);
+    harAutolagret_ = false;
+    filSjekksum_ = k_.LagretSjekksum;
+    if (apen_)
+        skriver_.lukk(true, fjern);
+    else
+        skriver_.oppgave([fjern] {
+            for (const QString& s : fjern)
+                QFile::remove(s);
+        });
+    apen_ = false;
+    sti_.clear();
+}
+
+void Journalforer::byttet()
+{
+    filSjekksum_ = k_.LagretSjekksum;
+    if (apen_)
+        skriver_.lukk(false);
+    apen_ = false;
+    sti_.clear();
+}
+
+void Journalforer::fortsett(const QString& journalsti, const JournalInnhold& innhold)
+{
+    byttet();
+    sti_ = journalsti;
+    nr_ = innhold.hendelser.empty() ? 0 : innhold.hendelser.back().nr;
+    skriver_.apne(journalsti, innhold.helLengde);
+    const QString peker = pekerfil();
+    skriver_.oppgave([peker, journalsti] {
+        QSaveFile p(peker);
+        if (p.open(QIODevice::WriteOnly)) {
+            p.write(journalsti.toUtf8());
+            p.commit();
+        }
+    });
+    apen_ = true;
+}
+
+QString Journalforer::settTilSide(const QString& journalsti)
+{
+    const QString stempel = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString ny = journalsti + QLatin1Char('.') + stempel;
+    for (int i = 2; QFileInfo::exists(ny); ++i)
+        ny = journalsti + QLatin1Char('.') + stempel + QLatin1Char('-') + QString::number(i);
+    QFile::rename(journalsti, ny);
+    if (QFileInfo::exists(GrunnlagSti(journalsti)))
+        QFile::rename(GrunnlagSti(journalsti), GrunnlagSti(ny));
+    return ny;
+}
+
+bool Journalforer::autolagre(const Competition& k)
+{
+    const double fp = Sjekksum(k);
+    if (fp == k.LagretSjekksum || (harAutolagret_ && fp == autolagret_))
+        return false;
+    harAutolagret_ = true;
+    autolagret_ = fp;
+    auto kopi = std::make_shared<Competition>(k);
+    const QString sti = AutolagringSti(k.Filnavn, datamappe_);
+    skriver_.oppgave([kopi, sti] {
+        QDir().mkpath(QFileInfo(sti).absolutePath());
+        SkrivKonkurranse(sti, *kopi);
+    });
+    return true;
+}
