@@ -21,6 +21,9 @@ int cmdImportTimes(const QStringList& args, QTextStream& out, QTextStream& err);
 struct Competition;
 // Reads a competition file as Open does; on failure prints the program's message and returns false.
 bool cliLes(const QString& path, Competition& k, QTextStream& err);
+// The program's message for a refused file and, on a second line, the file and why.
+struct LesResultat;
+void cliLesefeil(const LesResultat& res, const QString& path, QTextStream& err);
 // Writes a competition file as Save does; on failure prints the message and returns false.
 bool cliSkriv(const QString& path, Competition& k, QTextStream& err);
 // Prints "usage: ..." to err and returns 1.

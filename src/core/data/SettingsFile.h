@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 
 struct Settings;
@@ -15,7 +16,10 @@ QString TilleggsfilSti(const QString& initfil);
 // Reads the file and applies each line to the settings as it is read. Reading stops
 // silently at the first line that is missing or cannot be read; what was read so far
 // stays applied. Returns the number of lines applied.
+// Anything but a regular file of at most a few kB is not read at all (0 lines applied).
 int LesInitfil(const QString& path, Settings& s);
+// The same from the file's bytes.
+int LesInitfilTekst(const QByteArray& bytes, Settings& s);
 
 // Writes all 23 lines. Returns false when the file could not be written (the old file,
 // if any, is then left as it was).
