@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 PACKAGES=(cmake g++ ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev
           libbenchmark-dev qt6-l10n-tools qt6-tools-dev fonts-liberation2 xvfb xauth
           poppler-utils python3 openbox xdotool imagemagick qt6-multimedia-dev
-          libqt6svg6)
+          libqt6svg6 clang libclang-rt-14-dev)
 
 missing=()
 for p in "${PACKAGES[@]}"; do
