@@ -2,8 +2,8 @@
 # A long fuzz run: builds the fuzz targets (preset "asan") and runs each for SECONDS
 # (default 3600) with JOBS forked processes (default: the number of cores), keeping the
 # corpus in build-asan/fuzz/corpus/TARGET between runs. A failing input is left as
-# build-asan/fuzz/crash-TARGET-*; copy it to tests/data/fuzz/TARGET/ so that the ordinary
-# tests keep it.
+# build-asan/fuzz/crash-TARGET-*; copy it to tests/data/fuzz/TARGET/ and add it as a case of
+# the reader's ordinary tests (see fuzz/CMakeLists.txt).
 #   scripts/fuzz.sh [SECONDS] [TARGET ...]    targets: konkurransefil navneimport tidsimport innstillinger
 set -euo pipefail
 cd "$(dirname "$0")/.."
