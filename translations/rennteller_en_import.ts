@@ -82,5 +82,9 @@
         <source>%1 eksisterende tider blir erstattet og %2 slettet. Vil du fortsette?</source>
         <translation>%1 existing times will be replaced and %2 erased. Do you wish to continue?</translation>
     </message>
+    <message>
+        <source>format %1: tider importeres bare fra filer i format 2.0</source>
+        <translation>format %1: times are imported from format 2.0 files only</translation>
+    </message>
 </context>
 </TS>

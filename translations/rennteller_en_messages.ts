@@ -381,5 +381,109 @@ Rennteller</translation>
         <source>første linje er ikke &quot;%1&quot;</source>
         <translation>the first line is not &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>filen slutter etter linje %1; linje %2 skulle være %3</source>
+        <translation>the file ends after line %1; line %2 should have been %3</translation>
+    </message>
+    <message>
+        <source>linje %1: %2 &quot;%3&quot; er ikke et tall</source>
+        <translation>line %1: %2 &quot;%3&quot; is not a number</translation>
+    </message>
+    <message>
+        <source>linje %1: &quot;%2&quot; står etter den siste verdien filen kan ha</source>
+        <translation>line %1: &quot;%2&quot; follows the last value the file can hold</translation>
+    </message>
+    <message>
+        <source>filen er større enn %1 kB, mer enn en slik fil kan være</source>
+        <translation>the file is larger than %1 kB, more than such a file can be</translation>
+    </message>
+    <message>
+        <source>lesingen mislyktes</source>
+        <translation>reading failed</translation>
+    </message>
+    <message>
+        <source>filen blir større enn filsystemet tillater</source>
+        <translation>the file grows larger than the file system allows</translation>
+    </message>
+    <message>
+        <source>inn-/utfeil på disken</source>
+        <translation>input/output error on the disk</translation>
+    </message>
+    <message>
+        <source>navnet er for langt</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>for mange åpne filer</source>
+        <translation>too many open files</translation>
+    </message>
+    <message>
+        <source>systemfeil nr. %1</source>
+        <translation>system error no. %1</translation>
+    </message>
+    <message>
+        <source>linjene slutter med CR alene; en konkurransefil har CR LF</source>
+        <translation>the lines end with CR alone; a competition file has CR LF</translation>
+    </message>
+    <message>
+        <source>overskriftsraden, celle %1</source>
+        <translation>the heading row, cell %1</translation>
+    </message>
+    <message>
+        <source>deltaker %1, celle %2</source>
+        <translation>participant %1, cell %2</translation>
+    </message>
+    <message>
+        <source>konkurransens navn</source>
+        <translation>the competition's name</translation>
+    </message>
+    <message>
+        <source>datoen</source>
+        <translation>the date</translation>
+    </message>
+    <message>
+        <source>aktiv deltaker</source>
+        <translation>the active participant</translation>
+    </message>
+    <message>
+        <source>navnet på post %1</source>
+        <translation>the name of timing point %1</translation>
+    </message>
+    <message>
+        <source>tabulator %1 i oppsett %2</source>
+        <translation>tab stop %1 of layout %2</translation>
+    </message>
+    <message>
+        <source>vindusplass %1, felt %2</source>
+        <translation>window position %1, field %2</translation>
+    </message>
+    <message>
+        <source>startintervallet</source>
+        <translation>the start interval</translation>
+    </message>
+    <message>
+        <source>nedtellingen</source>
+        <translation>the countdown</translation>
+    </message>
+    <message>
+        <source>starttidspunktet</source>
+        <translation>the start time</translation>
+    </message>
+    <message>
+        <source>aktiv klasse</source>
+        <translation>the active class</translation>
+    </message>
+    <message>
+        <source>klasseverdien</source>
+        <translation>the class value</translation>
+    </message>
+    <message>
+        <source>navnet på klasse %1</source>
+        <translation>the name of class %1</translation>
+    </message>
+    <message>
+        <source>verdien til klasse %1</source>
+        <translation>the value of class %1</translation>
+    </message>
 </context>
 </TS>

@@ -209,11 +209,16 @@ bool cliLes(const QString& path, Competition& k, QTextStream& err)
     const LesResultat res = LesKonkurranse(path, k);
     if (res.ok())
         return true;
-    err << (res.feil == Lesefeil::FeilFil ? Melding::FeilFil() : Melding::DetOppstoEnFeil());
-    if (!res.detalj.isEmpty())
-        err << ": " << path << ": " << res.detalj;
-    err << "\n";
+    cliLesefeil(res, path, err);
     return false;
+}
+
+void cliLesefeil(const LesResultat& res, const QString& path, QTextStream& err)
+{
+    // The program's message, then on a line of its own the file and what was wrong in it.
+    err << (res.feil == Lesefeil::FeilFil ? Melding::FeilFil() : Melding::DetOppstoEnFeil()) << "\n";
+    if (!res.detalj.isEmpty())
+        err << path << ": " << res.detalj << "\n";
 }
 
 bool cliSkriv(const QString& path, Competition& k, QTextStream& err)
@@ -221,7 +226,7 @@ bool cliSkriv(const QString& path, Competition& k, QTextStream& err)
     QString why;
     if (SkrivKonkurranse(path, k, &why))
         return true;
-    err << Melding::LagreFeilTekst() << ": " << path << ": " << why << "\n";
+    err << Melding::LagreFeilTekst() << "\n" << path << ": " << why << "\n";
     return false;
 }
 

@@ -82,6 +82,9 @@ int cmdRecover(const Kall& kall, QTextStream& out, QTextStream& err);
 struct Competition;
 // Reads a competition file as Open does; on failure prints the program's message and returns false.
 bool cliLes(const QString& path, Competition& k, QTextStream& err);
+// The program's message for a refused file and, on a second line, the file and why.
+struct LesResultat;
+void cliLesefeil(const LesResultat& res, const QString& path, QTextStream& err);
 // Writes a competition file as Save does; on failure prints the message and returns false.
 bool cliSkriv(const QString& path, Competition& k, QTextStream& err);
 // Prints "usage: rennteller-cli USAGE" to err and returns 1.

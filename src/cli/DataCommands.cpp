@@ -14,10 +14,7 @@ int cmdCheck(const Kall& kall, QTextStream& out, QTextStream& err)
     StandardKonkurranse(*k);
     const LesResultat res = LesKonkurranse(args[0], *k);
     if (!res.ok()) {
-        err << (res.feil == Lesefeil::FeilFil ? Melding::FeilFil() : Melding::DetOppstoEnFeil());
-        if (!res.detalj.isEmpty())
-            err << ": " << args[0] << ": " << res.detalj;
-        err << "\n";
+        cliLesefeil(res, args[0], err);
         return 1;
     }
     out << "format: " << res.format << "\n";
@@ -47,10 +44,7 @@ int cmdImportNames(const Kall& kall, QTextStream&, QTextStream& err)
         return 1;
     const LesResultat res = ImporterNavn(args[1], *k);
     if (!res.ok()) {
-        err << Melding::FeilFil() << ": " << args[1];
-        if (!res.detalj.isEmpty())
-            err << ": " << res.detalj;
-        err << "\n";
+        cliLesefeil(res, args[1], err);
         return 1;
     }
     return cliSkriv(args[2], *k, err) ? 0 : 1;

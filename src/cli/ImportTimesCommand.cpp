@@ -37,10 +37,9 @@ int cmdImportTimes(const Kall& kall, QTextStream& out, QTextStream& err)
     auto tabell = std::make_unique<Importtabell>();
     const ImportLesing les = ImportTid(args[1], *k, *tabell);
     if (!les.ok) {
-        err << Melding::FeilFil() << ": " << args[1];
+        err << Melding::FeilFil() << "\n";
         if (!les.detalj.isEmpty())
-            err << ": " << les.detalj;
-        err << "\n";
+            err << args[1] << ": " << les.detalj << "\n";
         return 1;
     }
     for (const QString& linje : les.advarsel.split(QLatin1Char('\n'), Qt::SkipEmptyParts))

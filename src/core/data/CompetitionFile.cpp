@@ -3,6 +3,7 @@
 #include "Competition.h"
 #include "Cp1252.h"
 #include "Filfeil.h"
+#include "Fillesing.h"
 #include "Numbers.h"
 
 #include <QFile>
@@ -13,13 +14,21 @@
 #include <QStringList>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <limits>
+#include <memory>
 #include <optional>
 
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-// The lines of a file, taking CR LF and a lone LF as line ends.
+// The lines of a file, taking CR LF and a lone LF as line ends. A file without a line end
+// after its last line is read the same as one with it, also when that last value is empty:
+// its line then has no character at all, and only the format's last value may be taken
+// from that empty end.
 class LineReader {
 public:
     explicit LineReader(const QString& text)
@@ -31,7 +40,8 @@ public:
             if (l.endsWith(QLatin1Char('\r')))
                 l.chop(1);
         // A final line end does not start another line.
-        if (!lines_.isEmpty() && lines_.last().isEmpty() && text.endsWith(QLatin1Char('\n')))
+        slutterMedLinjeskift_ = text.endsWith(QLatin1Char('\n'));
+        if (lines_.last().isEmpty() && slutterMedLinjeskift_)
             lines_.removeLast();
     }
     bool next(QString& out)
@@ -41,20 +51,35 @@ public:
         out = lines_[pos_++];
         return true;
     }
-    qsizetype antall() const { return lines_.size(); }
+    // The format's last value: an empty one may have lost its line end with nothing else.
+    bool last(QString& out)
+    {
+        if (next(out))
+            return true;
+        if (!slutterMedLinjeskift_ || pos_ != lines_.size())
+            return false;
+        out.clear();
+        ++pos_;
+        return true;
+    }
+    bool tom() const { return lines_.isEmpty(); }
     // The number of the line read last (1 = the first line).
     qsizetype linje() const { return pos_; }
-    bool skip(qsizetype count)
+    // The first line after the current one that is not empty, with its number; 0 when none.
+    qsizetype forsteIkkeTomme(QString* tekst) const
     {
-        if (pos_ + count > lines_.size())
-            return false;
-        pos_ += count;
-        return true;
+        for (qsizetype i = pos_; i < lines_.size(); ++i)
+            if (!lines_[i].isEmpty()) {
+                *tekst = lines_[i];
+                return i + 1;
+            }
+        return 0;
     }
 
 private:
     QStringList lines_;
     qsizetype pos_ = 0;
+    bool slutterMedLinjeskift_ = false;
 };
 
 struct Fault {
@@ -64,106 +89,164 @@ struct Fault {
 
 QString tr(const char* tekst) { return QCoreApplication::translate("Filfeil", tekst); }
 
-// A count outside the table's limits, with the line it stands on.
-QString tallUtenfor(const char* hva, qsizetype linje, int verdi, int fra, int til)
+// A whole number as a count line holds it: blanks around, an optional sign, digits, and at
+// most a fraction of zeros. Anything else is not a count, however leniently it could be read.
+std::optional<qint64> strengtHeltall(const QString& linje)
 {
-    return tr("linje %1: %2 %3 er utenfor %4..%5").arg(linje).arg(tr(hva)).arg(verdi).arg(fra).arg(til);
+    QString t = linje.trimmed();
+    const qsizetype punkt = t.indexOf(QLatin1Char('.'));
+    if (punkt >= 0) {
+        for (qsizetype i = punkt + 1; i < t.size(); ++i)
+            if (t[i] != QLatin1Char('0'))
+                return std::nullopt;
+        t.truncate(punkt);
+    }
+    qsizetype i = 0;
+    if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+')))
+        ++i;
+    if (i == t.size())
+        return std::nullopt;
+    for (qsizetype j = i; j < t.size(); ++j)
+        if (t[j] < QLatin1Char('0') || t[j] > QLatin1Char('9'))
+            return std::nullopt;
+    bool ok = false;
+    const qint64 v = t.toLongLong(&ok);
+    if (!ok) // too many digits for any count: out of every range
+        return t.startsWith(QLatin1Char('-')) ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
+    return v;
 }
 
-std::optional<QString> readText(const QString& path, QString* detalj)
+// What each line of the file holds, for the message that names a missing or wrong line.
+QString hvaDeltaker(int rad, int celle)
 {
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        *detalj = Filfeil::FinnesIkke();
-        return std::nullopt;
-    }
-    if (info.isDir()) {
-        *detalj = Filfeil::ErMappe();
-        return std::nullopt;
-    }
-    if (!info.isFile()) {
-        *detalj = Filfeil::IkkeVanligFil();
-        return std::nullopt;
-    }
-    QFile f(path);
-    errno = 0;
-    if (!f.open(QIODevice::ReadOnly)) {
-        *detalj = Filfeil::Grunn(errno, f);
-        return std::nullopt;
-    }
-    errno = 0;
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        *detalj = Filfeil::Grunn(errno, f);
-        return std::nullopt;
-    }
-    return Cp1252::decode(bytes);
+    return rad == 0 ? tr("overskriftsraden, celle %1").arg(celle) : tr("deltaker %1, celle %2").arg(rad).arg(celle);
 }
 
-#define NEXT_LINE(var)                                                        \
-    if (!in.next(var))                                                        \
-        return Fault{Lesefeil::Lesefeil, Filfeil::SlutterEtterLinje(in.antall())};
+#define NEXT_LINE(var, hva)                                                             \
+    if (!in.next(var))                                                                  \
+        return Fault{Lesefeil::Lesefeil, Filfeil::SlutterEtterLinje(in.linje(), (hva))};
+#define LAST_LINE(var, hva)                                                             \
+    if (!in.last(var))                                                                  \
+        return Fault{Lesefeil::Lesefeil, Filfeil::SlutterEtterLinje(in.linje(), (hva))};
+
+// Reads a count line: a whole number within fra..til, else a fault naming the line.
+#define COUNT_LINE(var, hva, fra, til)                                                                  \
+    {                                                                                                   \
+        QString tekst_;                                                                                 \
+        NEXT_LINE(tekst_, (hva));                                                                       \
+        const std::optional<qint64> v_ = strengtHeltall(tekst_);                                        \
+        if (!v_)                                                                                        \
+            return Fault{Lesefeil::Lesefeil, Filfeil::IkkeEtTall(in.linje(), (hva), tekst_)};           \
+        if (*v_ < (fra) || *v_ > (til))                                                                 \
+            return Fault{Lesefeil::Lesefeil, Filfeil::Utenfor(in.linje(), (hva), tekst_.trimmed(), (fra), (til))}; \
+        var = int(*v_);                                                                                 \
+    }
 
 // Reads items 2..17 (format 2.0) or 2..13 (format 1.0) into k.
-std::optional<Fault> readBody(LineReader& in, Competition& k, bool v1)
+std::optional<Fault> readBody(LineReader& in, Competition& k, bool v1, int minDeltakere = 1)
 {
     QString line;
     QString navn, dato;
-    NEXT_LINE(navn);
-    NEXT_LINE(dato);
-    NEXT_LINE(line);
-    const int n = LesHeltall(line);
-    NEXT_LINE(line);
+    NEXT_LINE(navn, tr("konkurransens navn"));
+    NEXT_LINE(dato, tr("datoen"));
+    int n = 0, p = 0;
+    COUNT_LINE(n, tr("antall deltakere"), minDeltakere, MaksDeltakere);
+    NEXT_LINE(line, tr("aktiv deltaker"));
     const int aktiv = LesHeltall(line);
-    NEXT_LINE(line);
-    const int p = LesHeltall(line);
-    if (n < 1 || n > MaksDeltakere)
-        return Fault{Lesefeil::Lesefeil, tallUtenfor(QT_TRANSLATE_NOOP("Filfeil", "antall deltakere"), 4, n, 1, MaksDeltakere)};
-    if (p < 1 || p > MaksPoster)
-        return Fault{Lesefeil::Lesefeil, tallUtenfor(QT_TRANSLATE_NOOP("Filfeil", "antall poster"), 6, p, 1, MaksPoster)};
+    COUNT_LINE(p, tr("antall poster"), 1, MaksPoster);
     k.AntallDeltakere = n;
     // The row shown in the setup window; a value outside the rows would point nowhere.
-    k.AktivDeltaker = qBound(1, aktiv, n);
+    k.AktivDeltaker = qBound(1, aktiv, qMax(1, n));
     k.AntallPoster = p;
     const int cells = v1 ? 27 : AntallKolonner;
     for (int r = 0; r <= n; ++r)
         for (int c = 0; c < cells; ++c)
-            NEXT_LINE(k.Deltaker[r][c]);
+            NEXT_LINE(k.Deltaker[r][c], hvaDeltaker(r, c));
     // Items 2 and 3 repeat header cells 1 and 2; the row read above is what counts.
     Q_UNUSED(navn);
     Q_UNUSED(dato);
     for (int i = 0; i <= p; ++i)
-        NEXT_LINE(k.Postnavn[i]);
+        NEXT_LINE(k.Postnavn[i], tr("navnet på post %1").arg(i));
     for (int t = 0; t < AntallTabStopp; ++t)
         for (int o = 0; o < AntallOppsett; ++o) {
-            NEXT_LINE(line);
+            NEXT_LINE(line, tr("tabulator %1 i oppsett %2").arg(t).arg(o));
             k.Tabulator[t][o] = float(LesTall(line));
         }
     for (int v = 1; v <= 10; ++v)
         for (int f = 1; f <= 2; ++f)
-            NEXT_LINE(k.Vindusplass[v][f]);
-    NEXT_LINE(k.Intervall);
-    NEXT_LINE(k.Nedtell);
-    NEXT_LINE(k.Starttidspunkt);
-    if (!v1) {
-        NEXT_LINE(line);
-        const int antallKlasser = LesHeltall(line);
-        if (antallKlasser < 0 || antallKlasser > MaksKlasser)
-            return Fault{Lesefeil::Lesefeil,
-                         tallUtenfor(QT_TRANSLATE_NOOP("Filfeil", "antall klasser"), in.linje(), antallKlasser, 0, MaksKlasser)};
+            NEXT_LINE(k.Vindusplass[v][f], tr("vindusplass %1, felt %2").arg(v).arg(f));
+    NEXT_LINE(k.Intervall, tr("startintervallet"));
+    NEXT_LINE(k.Nedtell, tr("nedtellingen"));
+    if (v1) {
+        LAST_LINE(k.Starttidspunkt, tr("starttidspunktet"));
+    } else {
+        NEXT_LINE(k.Starttidspunkt, tr("starttidspunktet"));
+        int antallKlasser = 0;
+        COUNT_LINE(antallKlasser, tr("antall klasser"), 0, MaksKlasser);
         k.AntallKlasser = antallKlasser;
-        NEXT_LINE(line);
+        NEXT_LINE(line, tr("aktiv klasse"));
         k.AktivKlasse = qBound(0, LesHeltall(line), antallKlasser);
-        NEXT_LINE(line);
+        NEXT_LINE(line, tr("klasseverdien"));
         k.Klasseverdi = float(LesTall(line));
         for (int i = 0; i <= antallKlasser; ++i) {
-            NEXT_LINE(k.Klasser[i][0]);
-            NEXT_LINE(k.Klasser[i][1]);
+            NEXT_LINE(k.Klasser[i][0], tr("navnet på klasse %1").arg(i));
+            if (i < antallKlasser) {
+                NEXT_LINE(k.Klasser[i][1], tr("verdien til klasse %1").arg(i));
+            } else {
+                LAST_LINE(k.Klasser[i][1], tr("verdien til klasse %1").arg(i));
+            }
         }
     }
+    // A line more or a line less in the middle shifts every later value: what is left over
+    // after the last value tells such a file from a sound one.
+    QString rest;
+    if (const qsizetype nr = in.forsteIkkeTomme(&rest))
+        return Fault{Lesefeil::Lesefeil, Filfeil::Overskytende(nr, rest)};
     for (int r = 0; r <= n; ++r)
         k.Deltaker[r][Kol::Andre] = DekodLinjeskift(k.Deltaker[r][Kol::Andre]);
     return std::nullopt;
+}
+
+// The first line: a header of either format, else the file is not a competition file.
+std::optional<QString> lesHode(LineReader& in, const QString& text, bool bareStarten)
+{
+    QString first;
+    if (in.tom())
+        return Filfeil::TomFil();
+    in.next(first);
+    const bool ok = bareStarten ? first.startsWith(FilHodeV2.left(15)) : (first == FilHodeV2 || first == FilHodeV1);
+    if (ok)
+        return std::nullopt;
+    // A file from a system that ends lines with CR alone reads as one long line.
+    if (!text.contains(QLatin1Char('\n')) && text.contains(QLatin1Char('\r')))
+        return tr("linjene slutter med CR alene; en konkurransefil har CR LF");
+    return tr("første linje er ikke \"%1\"").arg(FilHodeV2);
+}
+
+LesResultat lesTekst(const QString& text, const QString& path, Competition& k)
+{
+    LesResultat res;
+    LineReader in(text);
+    if (const std::optional<QString> hode = lesHode(in, text, false)) {
+        res.feil = Lesefeil::FeilFil;
+        res.detalj = *hode;
+        return res;
+    }
+    in = LineReader(text);
+    QString first;
+    in.next(first);
+    const bool v1 = first == FilHodeV1;
+    Competition fresh = k;
+    if (const std::optional<Fault> fault = readBody(in, fresh, v1)) {
+        res.feil = fault->feil;
+        res.detalj = fault->detalj;
+        return res;
+    }
+    fresh.Filnavn = path;
+    fresh.LagretSjekksum = Sjekksum(fresh);
+    k = std::move(fresh);
+    res.format = v1 ? QStringLiteral("1.0") : QStringLiteral("2.0");
+    return res;
 }
 
 } // namespace
@@ -227,36 +310,87 @@ QByteArray KonkurranseTekst(Competition& k)
     return Cp1252::encode(out);
 }
 
+namespace {
+// What is at the target: nothing, a regular file (or a link to one), or something a save
+// must not replace (a folder, a device, a pipe, a socket).
+enum class Mal { Ingen, Fil, Mappe, Annet };
+Mal malTilstand(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return errno == ENOENT ? Mal::Ingen : Mal::Fil; // QSaveFile reports the real fault
+    if (S_ISREG(st.st_mode))
+        return Mal::Fil;
+    return S_ISDIR(st.st_mode) ? Mal::Mappe : Mal::Annet;
+}
+
+// After the rename the new name lives only in the folder's cached entries until the folder
+// is written out: a power cut then could bring back the old file, or none.
+void synkMappe(const QString& path)
+{
+    const QByteArray mappe = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int fd = ::open(mappe.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+}
+
 bool SkrivKonkurranse(const QString& path, Competition& k, QString* errorText, Skrivefeil* art)
 {
     if (art)
         *art = Skrivefeil::Ingen;
     // Renaming the written file over a folder fails, and over a device or a pipe it would
     // replace that with a file: such a target is refused before anything is written.
-    const QFileInfo mal(path);
-    if (path.isEmpty() || (mal.exists() && !mal.isFile())) {
+    const Mal mal = path.isEmpty() ? Mal::Annet : malTilstand(path);
+    if (mal == Mal::Mappe || mal == Mal::Annet) {
         if (errorText)
-            *errorText = mal.isDir() ? Filfeil::ErMappe() : Filfeil::IkkeVanligFil();
+            *errorText = mal == Mal::Mappe ? Filfeil::ErMappe() : Filfeil::IkkeVanligFil();
         if (art)
             *art = Skrivefeil::UgyldigMal;
         return false;
     }
     const QByteArray bytes = KonkurranseTekst(k);
     QSaveFile f(path);
+    // The system's error number is taken right after the call that failed: anything done
+    // afterwards (removing the temporary file, looking at the folder) may change it.
+    int feil = 0;
+    auto steg = [&feil](bool ok) {
+        if (!ok && feil == 0)
+            feil = errno;
+        return ok;
+    };
     errno = 0;
-    bool ok = f.open(QIODevice::WriteOnly);
-    if (ok)
-        ok = f.write(bytes) == bytes.size();
-    if (ok)
-        ok = f.commit();
+    bool ok = steg(f.open(QIODevice::WriteOnly));
+    if (ok) {
+        errno = 0;
+        ok = steg(f.write(bytes) == bytes.size());
+    }
+    if (ok) {
+        errno = 0;
+        ok = steg(f.flush());
+    }
+    if (ok) {
+        errno = 0;
+        ok = steg(f.commit());
+    }
     if (!ok) {
-        if (errorText)
-            *errorText = mal.absoluteDir().exists() ? Filfeil::Grunn(errno, f) : Filfeil::MappeFinnesIkke();
+        const QFileDevice::FileError qtFeil = f.error();
         f.cancelWriting();
+        if (errorText) {
+            if (!QFileInfo(path).absoluteDir().exists())
+                *errorText = Filfeil::MappeFinnesIkke();
+            else if (feil != 0)
+                *errorText = Filfeil::Grunn(feil);
+            else
+                *errorText = qtFeil == QFileDevice::NoError ? Filfeil::SkrivingMislyktes() : Filfeil::Grunn(0, f);
+        }
         if (art)
             *art = Skrivefeil::Skriving;
         return false;
     }
+    synkMappe(path);
     k.Filnavn = path;
     k.LagretSjekksum = Sjekksum(k);
     return true;
@@ -265,26 +399,58 @@ bool SkrivKonkurranse(const QString& path, Competition& k, QString* errorText, S
 LesResultat LesKonkurranse(const QString& path, Competition& k)
 {
     LesResultat res;
-    const std::optional<QString> text = readText(path, &res.detalj);
-    if (!text) {
+    const std::optional<QByteArray> bytes = LesVanligFil(path, MaksKonkurransefil, &res.detalj);
+    if (!bytes) {
         res.feil = Lesefeil::Lesefeil;
         return res;
     }
-    LineReader in(*text);
-    QString first;
-    if (!in.next(first) || (first != FilHodeV2 && first != FilHodeV1)) {
+    return lesTekst(Cp1252::decode(*bytes), path, k);
+}
+
+LesResultat LesKonkurranseTekst(const QByteArray& bytes, Competition& k)
+{
+    return lesTekst(Cp1252::decode(bytes), QString(), k);
+}
+
+LesResultat ImporterNavnTekst(const QByteArray& bytes, Competition& k)
+{
+    LesResultat res;
+    const QString text = Cp1252::decode(bytes);
+    LineReader in(text);
+    if (const std::optional<QString> hode = lesHode(in, text, true)) {
         res.feil = Lesefeil::FeilFil;
-        res.detalj = in.antall() == 0 ? Filfeil::TomFil() : tr("første linje er ikke \"%1\"").arg(FilHodeV2);
+        res.detalj = *hode;
         return res;
     }
+    // The other file is read whole and strictly, so that a damaged one cannot bring shifted
+    // names; only its participants are taken. A first line that merely starts like a header
+    // counts as format 2.0.
+    QString first;
+    LineReader hel(text);
+    hel.next(first);
     const bool v1 = first == FilHodeV1;
-    Competition fresh = k;
-    if (const std::optional<Fault> fault = readBody(in, fresh, v1)) {
-        res.feil = fault->feil;
+    auto annen = std::make_unique<Competition>();
+    StandardKonkurranse(*annen);
+    if (const std::optional<Fault> fault = readBody(hel, *annen, v1, 0)) {
+        res.feil = Lesefeil::FeilFil;
         res.detalj = fault->detalj;
         return res;
     }
-    fresh.Filnavn = path;
+    const int m = annen->AntallDeltakere;
+    const int old = k.AntallDeltakere;
+    const int n = qMin(old + m, MaksDeltakere);
+    Competition fresh = k;
+    for (int i = old + 1; i <= n; ++i) {
+        Competition::Rad& row = fresh.Deltaker[i];
+        const Competition::Rad& fra = annen->Deltaker[i - old];
+        for (QString& cell : row)
+            cell.clear();
+        for (int c = 0; c <= Kol::Andre; ++c)
+            row[c] = fra[c];
+        if (!v1)
+            row[Kol::Klasse] = fra[Kol::Klasse];
+    }
+    fresh.AntallDeltakere = n;
     fresh.LagretSjekksum = Sjekksum(fresh);
     k = std::move(fresh);
     res.format = v1 ? QStringLiteral("1.0") : QStringLiteral("2.0");
@@ -294,59 +460,10 @@ LesResultat LesKonkurranse(const QString& path, Competition& k)
 LesResultat ImporterNavn(const QString& path, Competition& k)
 {
     LesResultat res;
-    const std::optional<QString> text = readText(path, &res.detalj);
-    if (!text) {
+    const std::optional<QByteArray> bytes = LesVanligFil(path, MaksKonkurransefil, &res.detalj);
+    if (!bytes) {
         res.feil = Lesefeil::FeilFil;
         return res;
     }
-    LineReader in(*text);
-    QString first;
-    if (!in.next(first) || !first.startsWith(FilHodeV2.left(15))) {
-        res.feil = Lesefeil::FeilFil;
-        res.detalj = in.antall() == 0 ? Filfeil::TomFil() : tr("første linje er ikke \"%1\"").arg(FilHodeV2);
-        return res;
-    }
-    const bool v1 = first == FilHodeV1;
-    const int cells = v1 ? 27 : AntallKolonner;
-    auto fail = [&res](const QString& why) {
-        res.feil = Lesefeil::FeilFil;
-        res.detalj = why;
-        return res;
-    };
-    QString line;
-    if (!in.skip(2) || !in.next(line))
-        return fail(Filfeil::SlutterEtterLinje(in.antall()));
-    const int m = LesHeltall(line);
-    if (m < 0 || m > MaksDeltakere)
-        return fail(tallUtenfor(QT_TRANSLATE_NOOP("Filfeil", "antall deltakere"), 4, m, 0, MaksDeltakere));
-    const int old = k.AntallDeltakere;
-    const int n = qMin(old + m, MaksDeltakere);
-    if (!in.skip(2 + cells))
-        return fail(Filfeil::SlutterEtterLinje(in.antall()));
-    Competition fresh = k;
-    for (int i = old + 1; i <= n; ++i) {
-        Competition::Rad& row = fresh.Deltaker[i];
-        for (QString& cell : row)
-            cell.clear();
-        for (int c = 0; c <= Kol::Andre; ++c)
-            if (!in.next(row[c]))
-                return fail(Filfeil::SlutterEtterLinje(in.antall()));
-        if (v1) {
-            if (!in.skip(27 - 11))
-                return fail(Filfeil::SlutterEtterLinje(in.antall()));
-        } else {
-            for (int c = 11; c < AntallKolonner; ++c) {
-                if (!in.next(line))
-                    return fail(Filfeil::SlutterEtterLinje(in.antall()));
-                if (c == Kol::Klasse)
-                    row[Kol::Klasse] = line;
-            }
-        }
-        row[Kol::Andre] = DekodLinjeskift(row[Kol::Andre]);
-    }
-    fresh.AntallDeltakere = n;
-    fresh.LagretSjekksum = Sjekksum(fresh);
-    k = std::move(fresh);
-    res.format = v1 ? QStringLiteral("1.0") : QStringLiteral("2.0");
-    return res;
+    return ImporterNavnTekst(*bytes, k);
 }

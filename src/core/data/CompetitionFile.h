@@ -37,8 +37,13 @@ QByteArray KonkurranseTekst(Competition& k);
 // what they held. Counts outside the table limits are read faults.
 LesResultat LesKonkurranse(const QString& path, Competition& k);
 
+// The same from the file's bytes (no file name is taken); for the fuzz tests.
+LesResultat LesKonkurranseTekst(const QByteArray& bytes, Competition& k);
+
 // Appends the participants of another competition file (cells 0..10 and the class) to
 // the competition, up to the 1000-row limit. Only the first 15 characters of the first line
-// are checked. Nothing changes on a fault. Takes the saved fingerprint afterwards, keeps the
-// file name.
+// are checked (any "Stoppeklokkelog v2..." counts as format 2.0), but the rest of the other
+// file is read as strictly as Open reads, so that a damaged file never brings shifted names.
+// Nothing changes on a fault. Takes the saved fingerprint afterwards, keeps the file name.
 LesResultat ImporterNavn(const QString& path, Competition& k);
+LesResultat ImporterNavnTekst(const QByteArray& bytes, Competition& k);

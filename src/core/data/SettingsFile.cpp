@@ -1,6 +1,7 @@
 #include "SettingsFile.h"
 
 #include "Cp1252.h"
+#include "Fillesing.h"
 #include "Numbers.h"
 #include "Settings.h"
 
@@ -94,23 +95,19 @@ bool skrivTillegg(const QString& initfil, const Settings& s)
 
 int NormalisertTidsvisning(int verdi) { return (verdi == 0 || verdi == 1) ? 1 : verdi; }
 
-namespace {
-int lesLinjer(const QString& path, Settings& s);
-}
-
 int LesInitfil(const QString& path, Settings& s)
 {
     lesTillegg(path, s);
-    return lesLinjer(path, s);
+    // A pipe or a device in its place must not hang the start-up, nor a huge file fill memory.
+    const std::optional<QByteArray> bytes = LesVanligFil(path, MaksInnstillingsfil, nullptr);
+    if (!bytes)
+        return 0;
+    return LesInitfilTekst(*bytes, s);
 }
 
-namespace {
-int lesLinjer(const QString& path, Settings& s)
+int LesInitfilTekst(const QByteArray& bytes, Settings& s)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    QStringList lines = Cp1252::decode(f.readAll()).split(QLatin1Char('\n'));
+    QStringList lines = Cp1252::decode(bytes).split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     for (QString& l : lines)
@@ -192,7 +189,6 @@ int lesLinjer(const QString& path, Settings& s)
         ++applied;
     }
     return applied;
-}
 }
 
 bool SkrivInitfil(const QString& path, const Settings& s)

@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 
 struct Settings;
@@ -17,7 +18,10 @@ QString TilleggsfilSti(const QString& initfil);
 // that is not 0 or 1, a colour that is no colour number, a display mode outside 0..3, an
 // empty font name, ...); what was read so far stays applied and the rest keep their values.
 // Returns the number of lines applied.
+// Anything but a regular file of at most a few kB is not read at all (0 lines applied).
 int LesInitfil(const QString& path, Settings& s);
+// The same from the file's bytes.
+int LesInitfilTekst(const QByteArray& bytes, Settings& s);
 
 // Writes all 23 lines. Returns false when the file could not be written (the old file,
 // if any, is then left as it was).

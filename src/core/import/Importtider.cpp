@@ -71,20 +71,17 @@ int stedGrense(int antallPoster) { return qBound(0, antallPoster, MaksPoster); }
 QString UlikeDeltakereTekst() { return tr("Det er ikke samme ant deltakere i den importerte filen. "); }
 QString UlikePosterTekst() { return tr("Det er ikke samme ant mellomtider i den importerte filen. "); }
 
-ImportLesing ImportTid(const QString& path, const Competition& k, Importtabell& tabell)
+namespace {
+ImportLesing taInn(const LesResultat& les, std::unique_ptr<Competition> annen, const QString& path,
+                   const Competition& k, Importtabell& tabell)
 {
     ImportLesing res;
-    // The competition file reader does every check a file has to pass (counts within the
-    // table, no early end); it reads into a competition of its own, so nothing here changes
-    // unless the whole file was good.
-    auto annen = std::make_unique<Competition>();
-    const LesResultat les = LesKonkurranse(path, *annen);
     if (!les.ok()) {
         res.detalj = les.detalj;
         return res;
     }
     if (les.format != QLatin1String("2.0")) {
-        res.detalj = QStringLiteral("format %1: times are imported from format 2.0 files only").arg(les.format);
+        res.detalj = tr("format %1: tider importeres bare fra filer i format 2.0").arg(les.format);
         return res;
     }
     const int n = annen->AntallDeltakere;
@@ -98,6 +95,24 @@ ImportLesing ImportTid(const QString& path, const Competition& k, Importtabell& 
         res.advarsel += UlikePosterTekst() + QLatin1Char('\n');
     res.ok = true;
     return res;
+}
+}
+
+ImportLesing ImportTid(const QString& path, const Competition& k, Importtabell& tabell)
+{
+    // The competition file reader does every check a file has to pass (counts within the
+    // table, no early end); it reads into a competition of its own, so nothing here changes
+    // unless the whole file was good.
+    auto annen = std::make_unique<Competition>();
+    const LesResultat les = LesKonkurranse(path, *annen);
+    return taInn(les, std::move(annen), path, k, tabell);
+}
+
+ImportLesing ImportTidTekst(const QByteArray& bytes, const Competition& k, Importtabell& tabell)
+{
+    auto annen = std::make_unique<Competition>();
+    const LesResultat les = LesKonkurranseTekst(bytes, *annen);
+    return taInn(les, std::move(annen), QString(), k, tabell);
 }
 
 Kobling KoblRader(const Competition& k, const Importtabell& tabell)

@@ -31,6 +31,8 @@ struct ImportLesing {
 // file that ends early, counts outside the table limits, an unreadable file) is refused with
 // the table left as it was; the caller shows the wrong-file message.
 ImportLesing ImportTid(const QString& path, const Competition& k, Importtabell& tabell);
+// The same from the file's bytes; for the fuzz tests.
+ImportLesing ImportTidTekst(const QByteArray& bytes, const Competition& k, Importtabell& tabell);
 
 // Which row of the other file holds each participant here. A row is matched where it is
 // the same participant (start number, first and last name) at the same position; the rest

@@ -122,7 +122,20 @@ StoppeKlokke::StoppeKlokke(Competition& k, Settings& s, QWidget* parent)
     OppdaterForm();
 }
 
-StoppeKlokke::~StoppeKlokke() = default; // the journal's writer syncs what is queued
+StoppeKlokke::~StoppeKlokke()
+{
+    // The base class would destroy the inner windows only after this class is gone; on the
+    // way the work area deactivates the setup window, which stores its fields and announces a
+    // new title to this half-destroyed window. Cut their lines to it and let them go first.
+    mdiArea->disconnect();
+    for (const QPointer<QWidget>& w : std::as_const(vinduer_))
+        if (w)
+            w->disconnect(this);
+    delete mdiArea;
+    for (const QPointer<QWidget>& w : std::as_const(vinduer_))
+        delete w.data();
+    // The journal's writer then syncs what is queued as it goes.
+}
 
 QAction* StoppeKlokke::action(const QString& objectName, QMenu* menu)
 {

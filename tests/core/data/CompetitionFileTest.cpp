@@ -295,7 +295,8 @@ TEST_F(CompetitionFile, FaultsLeaveTheCompetitionUntouched)
     const Case cases[] = {
         {"missing", path("nothere.kon")},
         {"ends in the participants", variant("t1.kon", [](QStringList& l) { l = l.mid(0, 40); })},
-        {"ends in the classes", variant("t2.kon", [](QStringList& l) { l.removeLast(); })},
+        // The last value is empty here: without its line alone the file is complete.
+        {"ends in the classes", variant("t2.kon", [](QStringList& l) { l.removeLast(); l.removeLast(); })},
         {"N above 1000", variant("n.kon", [](QStringList& l) { l[3] = QStringLiteral(" 1001 "); })},
         {"N of 0", variant("n0.kon", [](QStringList& l) { l[3] = QStringLiteral(" 0 "); })},
         {"P above 10", variant("p.kon", [](QStringList& l) { l[5] = QStringLiteral(" 11 "); })},

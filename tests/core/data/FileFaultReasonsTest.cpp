@@ -53,7 +53,7 @@ TEST(FileFaultReasons, ReadingFaults)
              writeBytes(d.filePath(navn), forsteLinjer(50));
              return d.filePath(navn);
          },
-         Lesefeil::Lesefeil, Filfeil::SlutterEtterLinje(50)},
+         Lesefeil::Lesefeil, QStringLiteral("filen slutter etter linje 50; linje 51 skulle være deltaker 1, celle 13")},
         {"count above the limit",
          [&](const QTemporaryDir& d) {
              writeBytes(d.filePath(navn), "Stoppeklokkelog v2.0\r\nA\r\nB\r\n 1200 \r\n 1 \r\n 1 \r\n");

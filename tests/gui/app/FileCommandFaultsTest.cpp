@@ -83,7 +83,10 @@ TEST_F(FileCommandFaults, EveryFileCommandNamesTheFileAndTheReason)
         {"open, missing file", &StoppeKlokke::mnuOpen_Click, QStringLiteral("klubb.kon"), QStringLiteral("Det oppsto en feil"),
          QStringLiteral("klubb.kon: filen finnes ikke")},
         {"open, truncated file", &StoppeKlokke::mnuOpen_Click, QStringLiteral("kort.kon"), QStringLiteral("Det oppsto en feil"),
-         QStringLiteral("kort.kon: filen slutter etter linje %1").arg(linjer)},
+         QStringLiteral("kort.kon: filen slutter etter linje %1; linje %2 skulle være deltaker 1, celle %3")
+             .arg(linjer)
+             .arg(linjer + 1)
+             .arg(linjer + 1 - 38)},
         {"open, folder", &StoppeKlokke::mnuOpen_Click, QStringLiteral("mappe.kon"), QStringLiteral("Det oppsto en feil"),
          QStringLiteral("mappe.kon: dette er en mappe, ikke en fil")},
         {"import names, missing file", &StoppeKlokke::mnuImport_Click, QStringLiteral("klubb.kon"),
