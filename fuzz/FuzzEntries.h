@@ -7,7 +7,9 @@
 #include "data/CompetitionFile.h"
 #include "data/Settings.h"
 #include "data/SettingsFile.h"
+#include "data/Cp1252.h"
 #include "import/Importtider.h"
+#include "reports/HtmlMal.h"
 
 #include <QByteArray>
 #include <QString>
@@ -99,6 +101,26 @@ inline QString tidsimport(const QByteArray& data, const Competition& grunnlag)
         if (Sjekksum(*k) != for_)
             return QStringLiteral("undo did not restore the competition");
     }
+    return {};
+}
+
+// The HTML template (.htt): whatever the file holds, the settings read from it write out as a
+// template that reads back to the same settings.
+inline QString htmlmal(const QByteArray& data)
+{
+    QStringList linjer = Cp1252::decode(data).split(QLatin1Char('\n'));
+    for (QString& l : linjer)
+        if (l.endsWith(QLatin1Char('\r')))
+            l.chop(1);
+    HtmlInnstillinger inn;
+    if (!LesHtmlMalLinjer(linjer, inn))
+        return {};
+    const QStringList skrevet = HtmlMalTekst(inn);
+    if (skrevet.size() != HtmlMalLinjer)
+        return QStringLiteral("a template of %1 lines was written").arg(skrevet.size());
+    HtmlInnstillinger igjen;
+    if (!LesHtmlMalLinjer(skrevet, igjen) || HtmlMalTekst(igjen) != skrevet)
+        return QStringLiteral("the written template does not read back the same");
     return {};
 }
 
