@@ -366,7 +366,7 @@ void frmAlternativer::DigitalFarge_Click(int i)
 
 void frmAlternativer::comRND_Click()
 {
-    QRandomGenerator tilfeldig(quint32(QDateTime::currentMSecsSinceEpoch()));
+    QRandomGenerator tilfeldig(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
     auto farge = [&tilfeldig] {
         const double r = tilfeldig.generateDouble();
         const double g = tilfeldig.generateDouble();
