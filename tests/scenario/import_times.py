@@ -15,14 +15,10 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from skjerm import ScenarioFeil, kjor  # noqa: E402
+from skjerm import kjor, sjekk  # noqa: E402
 
 HER = os.path.dirname(os.path.abspath(__file__))
 
-
-def sjekk(vilkar, melding):
-    if not vilkar:
-        raise ScenarioFeil(melding)
 
 
 def lag_filer(mappe):
@@ -47,15 +43,6 @@ def lag_filer(mappe):
     return her, der
 
 
-def velg_fil(s, sti):
-    """Answers an open-file dialog: the path into its name field, then Enter."""
-    s.vent(lambda: s.aktivt() not in ("", "StoppeKlokke"), "the file dialog")
-    time.sleep(0.5)
-    s.tast("ctrl+a")
-    s.skriv(sti)
-    s.tast("Return")
-    s.vent(lambda: s.aktivt() == "StoppeKlokke", "the file dialog to close")
-
 
 def resultater(cli, fil):
     ut = subprocess.run([cli, "list", fil, "--kind", "results", "--sort", "startno", "--no-classes"],
@@ -76,7 +63,7 @@ def scenario(s, cli):
     s.start_program()
     s.vent(lambda: s.finn("frmSplash") is None, "the splash window to close", 12)
     s.tast("ctrl+o")
-    velg_fil(s, her)
+    s.svar_fildialog(her)
     s.vent(lambda: s.finn("labLopstitel", tekst="Skolerennet 2026"), "the competition to open")
 
     s.klikk(s.vent_pa("mnuFil", "menu"))
@@ -84,7 +71,7 @@ def scenario(s, cli):
     s.vent_pa("frmImportTider/comHentFil")
     s.bilde("importvindu")
     s.klikk("frmImportTider/comHentFil")
-    velg_fil(s, der)
+    s.svar_fildialog(der)
     s.vent(lambda: s.finn("frmImportTider/labOK_1", tekst="2"), "two finish times to import")
     sjekk(s.finn("frmImportTider/labNEI_1", tekst="2"), "two finish times in already")
     sjekk(s.finn("frmImportTider/labOK_0", tekst="1"), "one start time to import")

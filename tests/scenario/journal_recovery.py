@@ -14,24 +14,11 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from skjerm import ScenarioFeil, kjor  # noqa: E402
+from skjerm import kjor, sjekk  # noqa: E402
 
 FOLK = [("Ola", "Nordmann"), ("Kari", "Aas"), ("Per", "Berg")]
 
 
-def sjekk(vilkar, melding):
-    if not vilkar:
-        raise ScenarioFeil(melding)
-
-
-def lagre_i_dialog(s, sti):
-    s.vent(lambda: s.aktivt() not in ("", "StoppeKlokke"), "the file dialog")
-    time.sleep(0.5)
-    s.tast("ctrl+a")
-    s.skriv(sti)
-    s.tast("Return")
-    s.vent(lambda: os.path.exists(sti), f"{sti} to be written")
-    s.vent(lambda: s.aktivt() == "StoppeKlokke", "the dialog to close")
 
 
 def meldingsboks(s):
@@ -81,7 +68,7 @@ def scenario(s, cli):
     s.klikk("frmNyKonkurranse/comOK")
     s.vent(lambda: s.finn("frmNyKonkurranse") is None, "the setup window to close")
     s.tast("ctrl+shift+s")
-    lagre_i_dialog(s, kon)
+    s.svar_fildialog(kon, skrives=True)
     liste = starttider(cli, kon)
     sjekk("Ola Nordmann" in liste and "23:59:00" in liste, f"the saved start list:\n{liste}")
 

@@ -7,13 +7,12 @@ and a start number typed on the time registration list picks exactly that runner
 """
 
 import os
-import shutil
 import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from skjerm import ScenarioFeil, kjor  # noqa: E402
+from skjerm import kjor, sjekk  # noqa: E402
 
 HER = os.path.dirname(os.path.abspath(__file__))
 SKJERM = (1366, 768)
@@ -27,10 +26,6 @@ POSISJONER = {
     22: "30000", 23: "20000",    # print list
 }
 
-
-def sjekk(vilkar, melding):
-    if not vilkar:
-        raise ScenarioFeil(melding)
 
 
 def lag_fil(mal):
@@ -61,11 +56,7 @@ def scenario(s, cli):
     s.vent(lambda: s.finn("frmSplash") is None, "the splash window to close", 12)
 
     s.tast("ctrl+o")
-    s.vent(lambda: s.aktivt() not in ("", "StoppeKlokke"), "the open dialog")
-    time.sleep(0.5)
-    s.tast("ctrl+a")
-    s.skriv(fil)
-    s.tast("Return")
+    s.svar_fildialog(fil)
     s.vent(lambda: s.finn("labLopstitel", tekst="Skolerennet 2026"), "the competition to open")
     time.sleep(0.5)
     s.bilde("apnet")
@@ -126,12 +117,7 @@ def scenario(s, cli):
     # Save as: the positions read are kept (nobody moved a window).
     kopi = os.path.join(s.mappe, "kopi.kon")
     s.tast("ctrl+shift+s")
-    s.vent(lambda: s.aktivt() not in ("", "StoppeKlokke"), "the save dialog")
-    time.sleep(0.5)
-    s.tast("ctrl+a")
-    s.skriv(kopi)
-    s.tast("Return")
-    s.vent(lambda: os.path.exists(kopi), "the copy to be written")
+    s.svar_fildialog(kopi, skrives=True)
     ut = subprocess.run([cli, "check", kopi], capture_output=True, text=True)
     sjekk(ut.returncode == 0 and "participants: 4" in ut.stdout, f"check of the copy:\n{ut.stdout}{ut.stderr}")
 

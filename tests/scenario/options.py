@@ -11,12 +11,8 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from skjerm import ScenarioFeil, kjor  # noqa: E402
+from skjerm import kjor, sjekk  # noqa: E402
 
-
-def sjekk(vilkar, melding):
-    if not vilkar:
-        raise ScenarioFeil(melding)
 
 
 def linjer(initfil):

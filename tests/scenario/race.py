@@ -12,25 +12,11 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from skjerm import ScenarioFeil, kjor  # noqa: E402
+from skjerm import kjor, sjekk  # noqa: E402
 
 FOLK = [("Ola", "Nordmann"), ("Kari", "Aas"), ("Per", "Berg")]
 
 
-def sjekk(vilkar, melding):
-    if not vilkar:
-        raise ScenarioFeil(melding)
-
-
-def lagre_i_dialog(s, sti):
-    """Answers a file dialog: the path into its name field, then Enter."""
-    s.vent(lambda: s.aktivt() not in ("", "StoppeKlokke"), "the file dialog")
-    time.sleep(0.5)
-    s.tast("ctrl+a")
-    s.skriv(sti)
-    s.tast("Return")
-    s.vent(lambda: os.path.exists(sti), f"{sti} to be written")
-    s.vent(lambda: s.aktivt() == "StoppeKlokke", "the dialog to close")
 
 
 def linje_med(s, liste, tekst):
@@ -136,12 +122,12 @@ def scenario(s, cli):
     s.klikk(s.vent_pa("Utskrift/comVis"))
     s.klikk(s.vent_pa("comPDF"))
     s.bilde("pdf-dialog")
-    lagre_i_dialog(s, pdf)
+    s.svar_fildialog(pdf, skrives=True)
     s.bilde("forhandsvisning")
 
     # Save as.
     s.tast("ctrl+shift+s")
-    lagre_i_dialog(s, kon)
+    s.svar_fildialog(kon, skrives=True)
 
     # What was saved: three participants, and the results in the order undo and edit made.
     ut = subprocess.run([cli, "check", kon], capture_output=True, text=True)

@@ -19,6 +19,12 @@ class ScenarioFeil(Exception):
     pass
 
 
+def sjekk(vilkar, melding):
+    """Fails the scenario with the message unless the condition holds."""
+    if not vilkar:
+        raise ScenarioFeil(melding)
+
+
 class Oppforing:
     """One line of the widget map."""
 
@@ -168,6 +174,18 @@ class Skjerm:
 
     def vent_pa(self, navn, klasse=None, tekst=None, tid=15.0):
         return self.vent(lambda: self.finn(navn, klasse, tekst), f"{navn} {tekst or ''}".strip(), tid)
+
+    def svar_fildialog(self, sti, skrives=False):
+        """Answers a file dialog: the path into its name field, then Enter. With skrives, waits
+        until the program has written the file."""
+        self.vent(lambda: self.aktivt() not in ("", "StoppeKlokke"), "the file dialog")
+        time.sleep(0.5)
+        self.tast("ctrl+a")
+        self.skriv(sti)
+        self.tast("Return")
+        if skrives:
+            self.vent(lambda: os.path.exists(sti), f"{sti} to be written")
+        self.vent(lambda: self.aktivt() == "StoppeKlokke", "the file dialog to close")
 
     # ---- input through the X server
 
