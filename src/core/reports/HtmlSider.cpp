@@ -360,18 +360,8 @@ void sorterEtter(Competition& k, ListeTilstand& t, int k1, int k2, bool klasser)
         nokkel[size_t(r)] = key;
     }
     Bytesorter(t.Rekkefolge, n, nokkel);
-    if (k1 != Kol::Resultat)
-        return;
-    int teller = 0;
-    for (int i = 1; i <= n; ++i) {
-        const int rad = t.Rekkefolge[size_t(i)];
-        const int forrige = t.Rekkefolge[size_t(i - 1)];
-        if (klasser && k.Deltaker[size_t(rad)][Kol::Klasse] != k.Deltaker[size_t(forrige)][Kol::Klasse])
-            teller = 0;
-        ++teller;
-        k.Deltaker[size_t(rad)][Kol::Plass] = QLatin1Char(' ') + QString::number(teller);
-    }
-    t.PlasseringerGyldige = true;
+    if (k1 == Kol::Resultat)
+        NummererPlasser(k, t, n, klasser);
 }
 }
 

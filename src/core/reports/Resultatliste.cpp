@@ -150,8 +150,12 @@ void Sorter2(Competition& k, ListeTilstand& t, int k1, int k2, bool klasserForst
     }
     sorterPaNokkel(t, n, nokkel);
 
-    if (k1 != Kol::Resultat)
-        return;
+    if (k1 == Kol::Resultat)
+        NummererPlasser(k, t, n, klasserForst);
+}
+
+void NummererPlasser(Competition& k, ListeTilstand& t, int n, bool klasserForst)
+{
     int teller = 0;
     for (int i = 1; i <= n; ++i) {
         const int rad = t.Rekkefolge[size_t(i)];

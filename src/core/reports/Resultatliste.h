@@ -88,6 +88,9 @@ QString SjNr(const Competition& k, const QString& tekst, int kolonne, QStringLis
 // order it leaves among equal keys is what users see, so it is kept exactly. nokkel[row] is
 // the key of each participant row, computed once.
 void Bytesorter(std::vector<int>& rekkefolge, int n, const std::vector<QString>& nokkel);
+// Places 1, 2, ... in the list order of rows 1..n (column 13), counted again from 1 at each
+// new class when klasserForst; the places are then valid for that division.
+void NummererPlasser(Competition& k, ListeTilstand& t, int n, bool klasserForst);
 
 // Sorts rekkefolge (positions 1..AntallDeltakere) by the key of column k1 then k2, the class
 // first when klasserForst; when k1 is the result column it numbers the places (column 13)
