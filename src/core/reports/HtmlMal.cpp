@@ -143,7 +143,8 @@ bool LesHtmlMal(const QString& sti, HtmlInnstillinger& inn, QString* grunn)
     if (!f.open(QIODevice::ReadOnly))
         return feil(Filfeil::Grunn(errno, f));
     const QByteArray bytes = f.read(MaksMalStorrelse + 1);
-    QStringList linjer = Cp1252::decode(bytes).split(QLatin1Char('\n'));
+    // Templates pass between clubs and are edited by hand, sometimes in UTF-8.
+    QStringList linjer = Cp1252::decodeOutside(bytes).split(QLatin1Char('\n'));
     for (QString& l : linjer)
         if (l.endsWith(QLatin1Char('\r')))
             l.chop(1);

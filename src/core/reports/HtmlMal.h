@@ -21,6 +21,7 @@ QStringList HtmlMalTekst(const HtmlInnstillinger& inn);
 bool LesHtmlMalLinjer(const QStringList& linjer, HtmlInnstillinger& inn);
 
 // The file forms. LesHtmlMal refuses what is not a regular file or larger than a template can
-// be; grunn gets the reason of a file fault (empty for a foreign first line).
+// be; grunn gets the reason of a file fault (empty for a foreign first line). The file may be in
+// UTF-8 as well as in code page 1252 (Cp1252::decodeOutside).
 bool LesHtmlMal(const QString& sti, HtmlInnstillinger& inn, QString* grunn = nullptr);
 bool SkrivHtmlMal(const QString& sti, const HtmlInnstillinger& inn, QString* grunn = nullptr);
