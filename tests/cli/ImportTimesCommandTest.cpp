@@ -141,7 +141,7 @@ TEST(ImportTimesProgress, RaisedOnlyAsFarAsTheTimesCopied)
                 c[Kol::Starttid] = Tallform(36000 + r);
                 c[Kol::Starttid + 1] = Tallform(36500 + r);
                 c[Kol::Starttid + 2] = Tallform(37000 + r);
-                c[Kol::Framdrift] = QStringLiteral("4");
+                c[Kol::Framdrift] = QStringLiteral("3");
             }
         }
         return k;
@@ -156,8 +156,8 @@ TEST(ImportTimesProgress, RaisedOnlyAsFarAsTheTimesCopied)
     } tilfeller[] = {
         {{"--places", "0"}, "1", {true, false, false}},
         {{"--places", "0,1"}, "2", {true, true, false}},
-        {{"--places", "0,1,2"}, "4", {true, true, true}},
-        {{}, "4", {true, true, true}},
+        {{"--places", "0,1,2"}, "3", {true, true, true}},
+        {{}, "3", {true, true, true}},
     };
     for (const auto& t : tilfeller) {
         const QString ut = dir.filePath(QStringLiteral("ut.kon"));

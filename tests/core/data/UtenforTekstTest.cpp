@@ -26,12 +26,12 @@ TEST(UtenforTekst, Utf8KjennesIgjenEllersTegnsett1252)
         QString tekst;
     };
     const std::vector<Rad> rader = {
-        {"UTF-8 letters", QByteArray("\xC3\x85se \xC3\x98deg\xC3\xA5rd"), true, QStringLiteral("Åse Ødegård")},
+        {"UTF-8 letters", QByteArray("\xC3\x85se \xC3\x98" "deg\xC3\xA5rd"), true, QStringLiteral("Åse Ødegård")},
         {"UTF-8 beyond the code page", QByteArray("\xC5\x81ukasz \xE2\x98\x83 \xF0\x9F\x8F\x83"), true,
          QString::fromUtf8("Łukasz ☃ \xF0\x9F\x8F\x83")},
         {"a byte-order mark, left out", Bom + "Ola", true, QStringLiteral("Ola")},
         {"a byte-order mark before broken UTF-8", Bom + "a\xFF", true, QStringLiteral("a") + QChar::ReplacementCharacter},
-        {"code page 1252 letters", QByteArray("\xC5se \xD8deg\xE5rd"), false, QStringLiteral("Åse Ødegård")},
+        {"code page 1252 letters", QByteArray("\xC5se \xD8" "deg\xE5rd"), false, QStringLiteral("Åse Ødegård")},
         {"code page 1252 punctuation", QByteArray("\x80 \x96 \x93x\x94"), false, QStringLiteral("€ – “x”")},
         {"ASCII only", QByteArray("Ola Nordmann"), false, QStringLiteral("Ola Nordmann")},
         {"a sequence cut short at the end", QByteArray("\xC3\x85se \xC3"), false, QString()},
@@ -88,12 +88,13 @@ TEST(UtenforTekst, NavnefilIUtf8LesesSomUtf8)
         ASSERT_TRUE(writeBytes(fil, r.bytes));
         auto k = std::make_unique<Competition>();
         StandardKonkurranse(*k);
+        const int for_ = k->AntallDeltakere;
         const LesResultat res = ImporterNavn(fil, *k);
         ASSERT_TRUE(res.ok()) << r.navn << ": " << res.detalj.toStdString();
-        ASSERT_EQ(k->AntallDeltakere, 3) << r.navn;
+        ASSERT_EQ(k->AntallDeltakere, for_ + 3) << r.navn;
         for (int rad = 1; rad <= 3; ++rad)
             for (int kol : {int(Kol::Fornavn), int(Kol::Etternavn), int(Kol::Klasse)})
-                EXPECT_EQ(k->Deltaker[size_t(rad)][size_t(kol)], kilde->Deltaker[size_t(rad)][size_t(kol)]) << r.navn;
+                EXPECT_EQ(k->Deltaker[size_t(for_ + rad)][size_t(kol)], kilde->Deltaker[size_t(rad)][size_t(kol)]) << r.navn;
     }
 }
 

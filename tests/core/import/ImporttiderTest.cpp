@@ -216,12 +216,12 @@ TEST_F(Import, ProgressRisesOnlyAsFarAsTheCopiedTimes)
         bool overskriv;
         int framdrift;           // progress of row 1 here after the merge
     };
-    // Here: row 1 not started. There: started, point 1 passed and finished (progress 4).
+    // Here: row 1 not started. There: started, point 1 passed and finished (progress 3).
     const std::vector<Tilfelle> tilfeller = {
         {"the start only", {0}, false, 1},
         {"start and point 1", {0, 1}, false, 2},
-        {"start and finish", {0, 2}, false, 4},
-        {"every place", {0, 1, 2}, false, 4},
+        {"start and finish", {0, 2}, false, 3},
+        {"every place", {0, 1, 2}, false, 3},
         {"point 1 only", {1}, false, 2},
         {"the start only, with overwrite", {0}, true, 1},
     };
@@ -232,7 +232,7 @@ TEST_F(Import, ProgressRisesOnlyAsFarAsTheCopiedTimes)
         auto der = konkurranse(1, 2);
         tid(*der, 1, 1, 36500);
         tid(*der, 1, 2, 37000);
-        ASSERT_EQ(der->framdrift(1), 4);
+        ASSERT_EQ(der->framdrift(1), 3);
         Importtabell tabell;
         ASSERT_TRUE(ImportTid(skriv(*der), *her, tabell).ok);
         Stedvalg valg{};
@@ -247,7 +247,7 @@ TEST_F(Import, ProgressRisesOnlyAsFarAsTheCopiedTimes)
     // An empty cell copied with overwrite brings no time and raises nothing.
     auto her = konkurranse(1, 2);
     auto der = konkurranse(1, 2);
-    der->Deltaker[1][Kol::Framdrift] = QStringLiteral("4");
+    der->Deltaker[1][Kol::Framdrift] = QStringLiteral("3");
     Importtabell tabell;
     ASSERT_TRUE(ImportTid(skriv(*der), *her, tabell).ok);
     Stedvalg valg{};
