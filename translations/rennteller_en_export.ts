@@ -62,5 +62,17 @@
         <source>CSV-tabell (*.csv)|*.csv|IOF XML 3.0 (*.xml)|*.xml</source>
         <translation>CSV table (*.csv)|*.csv|IOF XML 3.0 (*.xml)|*.xml</translation>
     </message>
+    <message>
+        <source>Eksporter resultater som rå CSV...</source>
+        <translation>Export results as raw CSV...</translation>
+    </message>
+    <message>
+        <source>Navn som begynner med = + - @ skrives uten ' foran: for innlesing i et annet program, ikke i et regneark</source>
+        <translation>Names that begin with = + - @ are written without a ' in front: for reading into another program, not into a spreadsheet</translation>
+    </message>
+    <message>
+        <source>CSV-tabell (*.csv)|*.csv</source>
+        <translation>CSV table (*.csv)|*.csv</translation>
+    </message>
 </context>
 </TS>

@@ -27,7 +27,8 @@ const std::vector<Kommando>& kommandoer()
           {QStringLiteral("OUT"), QStringLiteral("the competition file to write")}},
          {}, {}, cmdConvert, nullptr},
         {QStringLiteral("import-names"), QStringLiteral("FILE OTHER OUT"),
-         QStringLiteral("Takes the participants of OTHER into FILE's competition and writes OUT."),
+         QStringLiteral("Takes the participants of OTHER into FILE's competition and writes OUT.\n"
+                        "OTHER may be in UTF-8 (with or without a byte-order mark) or in code page 1252."),
          {Fil, {QStringLiteral("OTHER"), QStringLiteral("the competition file whose participants are taken over")},
           {QStringLiteral("OUT"), QStringLiteral("the competition file to write")}},
          {}, {}, cmdImportNames, nullptr},
@@ -39,7 +40,8 @@ const std::vector<Kommando>& kommandoer()
          {QStringLiteral("by")}, cmdSort, nullptr},
         {QStringLiteral("import-times"), QStringLiteral("FILE OTHER OUT [--places K,K,...] [--overwrite]"),
          QStringLiteral("Merges the times of another PC's copy of the competition, place by place, and writes OUT.\n"
-                        "Prints per place: place, times to import, times already there."),
+                        "Prints per place: place, times to import, times already there.\n"
+                        "A participant's progress is raised only as far as the times copied."),
          {Fil, {QStringLiteral("OTHER"), QStringLiteral("the other PC's competition file")},
           {QStringLiteral("OUT"), QStringLiteral("the competition file to write")}},
          {verdivalg(QStringLiteral("places"),
@@ -59,21 +61,29 @@ const std::vector<Kommando>& kommandoer()
           verdivalg(QStringLiteral("display"), QStringLiteral("elapsed (default), clock or leader"),
                     QStringLiteral("MODE"))},
          {QStringLiteral("kind"), QStringLiteral("sort")}, cmdList, nullptr},
-        {QStringLiteral("export"), QStringLiteral("FILE OUT --format csv|iof [--delimiter ';']"),
+        {QStringLiteral("export"), QStringLiteral("FILE OUT --format csv|iof [--delimiter ';'] [--raw]"),
          QStringLiteral("Writes the results for other systems as CSV or IOF XML 3.0.\n"
                         "CSV: UTF-8, a header row, RFC 4180 quoting. IOF: a ResultList.\n"
-                        "Places and statuses as in the result list; only finishers get a place."),
+                        "Places and statuses as in the result list; only finishers get a place.\n"
+                        "A CSV text cell (name, club, class, start number, place name) that starts with\n"
+                        "= + - @, a tab or a carriage return gets a leading ' so that a spreadsheet does\n"
+                        "not run it as a formula; --raw writes such texts unchanged. Control characters\n"
+                        "(NUL, ESC, ...) are left out of both formats."),
          {Fil, {QStringLiteral("OUT"), QStringLiteral("the file to write")}},
          {verdivalg(QStringLiteral("format"), QStringLiteral("csv or iof"), QStringLiteral("FORMAT")),
           verdivalg(QStringLiteral("delimiter"), QStringLiteral("the CSV field delimiter, one character (default ,)"),
-                    QStringLiteral("C"))},
+                    QStringLiteral("C")),
+          flagg(QStringLiteral("raw"),
+                QStringLiteral("CSV texts as they are, without the ' before a possible formula (for a round trip)"))},
          {QStringLiteral("format")}, cmdExport, nullptr},
         {QStringLiteral("html"),
          QStringLiteral("FILE OUT.htm [--template T.htt] [--list start|results] [--classes|--no-classes] "
                         "[--per-page N] [--last-name-first] [--watch SECONDS]"),
          QStringLiteral("Writes both HTML page sets as the HTML window's \"Lagre HTML\" does.\n"
                         "Options override the template's values. With --watch the pages carry a refresh and\n"
-                        "are rewritten every SECONDS while FILE changes, until Ctrl+C."),
+                        "are rewritten every SECONDS while FILE changes, until Ctrl+C.\n"
+                        "A template's font sizes, CELLPADDING and CELLSPACING must be numbers (else the\n"
+                        "built-in value is used); its faces, picture name and texts are written escaped."),
          {Fil, {QStringLiteral("OUT.htm"), QStringLiteral("the first page; the others are named after it")}},
          {verdivalg(QStringLiteral("template"), QStringLiteral("an HTML template file (.htt)"), QStringLiteral("T.htt")),
           verdivalg(QStringLiteral("list"), QStringLiteral("start or results"), QStringLiteral("LIST")),

@@ -26,6 +26,9 @@ int cmdExport(const Kall& kall, QTextStream&, QTextStream& err)
                                       .arg(d));
         skilletegn = d[0];
     }
+    const bool raa = kall.satt(QStringLiteral("raw"));
+    if (raa && format != 0)
+        return kall.bruksfeil(QStringLiteral("--raw applies to --format csv only"));
 
     auto k = std::make_unique<Competition>();
     if (!cliLes(kall.arg(0), *k, err))
@@ -35,7 +38,7 @@ int cmdExport(const Kall& kall, QTextStream&, QTextStream& err)
         err << UkjentKlasseMelding(n) << "\n";
     QByteArray bytes;
     if (format == 0) {
-        bytes = SkrivCsv(*k, e, skilletegn);
+        bytes = SkrivCsv(*k, e, skilletegn, raa);
     } else {
         QString advarsel;
         const QDate dato = Eksportdato(*k, &advarsel);

@@ -43,7 +43,7 @@ _rennteller_cli()
         import-times) opts+=" --places --overwrite" ;;
         list) opts+=" --kind --sort --no-classes --display" ;;
         html) opts+=" --template --list --classes --no-classes --per-page --last-name-first --watch" ;;
-        export) opts+=" --format --delimiter" ;;
+        export) opts+=" --format --delimiter --raw" ;;
         recover) opts+=" --journal" ;;
     esac
     if [[ "$cur" == -* ]]; then

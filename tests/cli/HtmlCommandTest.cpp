@@ -12,6 +12,7 @@
 #include "TestUtil.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -133,6 +134,91 @@ TEST_F(HtmlCommand, FeilGirStatus1OgIngenFiler)
         EXPECT_TRUE(sider().isEmpty()) << a.join(' ').toStdString();
     }
     EXPECT_TRUE(kjor({"html", fil, ut, "--per-page", "0"}).feil.contains(QStringLiteral("Antall navn pr. side")));
+}
+
+// Whether a page holds only the markup the program writes: below the two fixed head lines,
+// every tag is one of its own with only its own attributes, each with a quoted value, and no
+// "<" or ">" stands outside a tag. Gives what is wrong, or nothing.
+QString fremmedMarkup(const QString& side)
+{
+    static const QStringList tagger = {"HTML", "HEAD", "TITLE", "META", "BODY", "TABLE", "TR", "TD",
+                                       "FONT", "B", "BIG", "BR", "A", "CENTER"};
+    static const QStringList attributter = {"HTTP-EQUIV", "CONTENT", "NAME", "BGCOLOR", "BACKGROUND", "WIDTH",
+                                            "HEIGHT", "CELLPADDING", "CELLSPACING", "BORDER", "COLSPAN", "ROWSPAN",
+                                            "ALIGN", "VALIGN", "COLOR", "SIZE", "FACE", "HREF"};
+    static const QRegularExpression tag(QStringLiteral("<(/?)([A-Za-z]+)([^<>]*)>"));
+    static const QRegularExpression attributt(QStringLiteral("\\s+([A-Za-z-]+)\\s*=\\s*\"[^\"<>]*\""));
+    const QString kropp = side.section(QStringLiteral("\r\n"), 2);
+    QString utenfor = kropp;
+    for (const QRegularExpressionMatch& m : tag.globalMatch(kropp)) {
+        if (!tagger.contains(m.captured(2).toUpper()))
+            return QStringLiteral("a tag of its own: ") + m.captured(0);
+        QString rest = m.captured(3);
+        for (const QRegularExpressionMatch& a : attributt.globalMatch(m.captured(3))) {
+            if (!attributter.contains(a.captured(1).toUpper()))
+                return QStringLiteral("an attribute of its own: ") + m.captured(0);
+            rest.replace(a.captured(0), QString());
+        }
+        if (!rest.trimmed().isEmpty())
+            return QStringLiteral("a tag with more than quoted attributes: ") + m.captured(0);
+        utenfor.replace(m.captured(0), QString());
+    }
+    if (utenfor.contains(u'<') || utenfor.contains(u'>'))
+        return QStringLiteral("a bracket outside the tags near: ")
+               + utenfor.mid(std::max<qsizetype>(0, utenfor.indexOf(QRegularExpression(QStringLiteral("[<>]"))) - 40), 80);
+    return {};
+}
+
+// A template shared between clubs is data: a font face, size, spacing, picture name or free
+// text with markup in it gives pages without any markup of its own; sizes and spacings that
+// are no numbers give the built-in values. Control characters of a name are left out.
+TEST_F(HtmlCommand, FiendtligMalGirIngenLevendeMarkup)
+{
+    QStringList l = HtmlMalTekst(HtmlInnstillinger{});
+    for (int r = 0; r < HtmlTekstRegioner; ++r) {
+        l[1 + 7 * r + 2] = QStringLiteral(" 1");                                    // text colour on
+        l[1 + 7 * r + 5] = QStringLiteral("3\"><script>alert('size')</script>");     // size
+        l[1 + 7 * r + 6] = QStringLiteral("\"><script>alert('face')</script><x y=\""); // face
+    }
+    l[47] = QStringLiteral("<script>alert('text')</script>");
+    l[48] = QStringLiteral("&lt;b&gt;fot&lt;/b&gt;\" onmouseover=\"alert('text')");
+    l[50] = QStringLiteral("Tabell\"><img src=x onerror=alert('caption')>");
+    l[52] = QStringLiteral("0\" onload=\"alert('cp')");
+    l[53] = QStringLiteral("1><script>alert('cs')</script>");
+    l[54] = QStringLiteral("4");
+    l[57] = QStringLiteral("/ingen/mappe/sno\" onerror=\"alert('picture').gif");
+    l[58] = QStringLiteral(" 1");
+    l[62] = QStringLiteral(" 1");
+    const QString mal = dir.filePath(QStringLiteral("fiendtlig.htt"));
+    ASSERT_TRUE(writeBytes(mal, Cp1252::encode(l.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"))));
+    k->Deltaker[2][Kol::Fornavn] = QStringLiteral("Esc") + QChar(0x1B) + QStringLiteral("[2J");
+    ASSERT_TRUE(SkrivKonkurranse(fil, *k));
+
+    for (const char* liste : {"start", "results"}) {
+        const Kjoring r = kjor({"html", fil, ut, "--template", mal, "--list", liste});
+        ASSERT_EQ(r.status, 0) << r.feil.toStdString();
+        const QStringList filer = sider();
+        ASSERT_GE(filer.size(), 4) << liste;
+        for (const QString& navn : filer) {
+            const QByteArray bytes = readBytes(dir.filePath(QStringLiteral("web/") + navn));
+            const QString s = Cp1252::decode(bytes);
+            EXPECT_EQ(fremmedMarkup(s), QString()) << liste << " " << navn.toStdString();
+            EXPECT_FALSE(s.contains(QStringLiteral("<script"), Qt::CaseInsensitive)) << navn.toStdString();
+            EXPECT_FALSE(bytes.contains('\x1B')) << navn.toStdString();
+            EXPECT_TRUE(s.contains(QStringLiteral("SIZE=\"+2\" FACE=\"&quot;&gt;&lt;script&gt;alert('face')&lt;/script&gt;&lt;x y=&quot;\">")))
+                << navn.toStdString();
+            EXPECT_TRUE(s.contains(QStringLiteral("CELLPADDING=\"2\" CELLSPACING=\"0\"")));
+            EXPECT_TRUE(s.contains(QStringLiteral("BACKGROUND = \"sno&quot; onerror=&quot;alert('picture').gif\"")));
+            EXPECT_TRUE(s.contains(QStringLiteral("&lt;script&gt;alert('text')&lt;/script&gt;")));
+        }
+        for (const QString& navn : filer)
+            QFile::remove(dir.filePath(QStringLiteral("web/") + navn));
+    }
+    // The program's own template of that file reads back the numbers it took.
+    HtmlInnstillinger lest;
+    ASSERT_TRUE(LesHtmlMal(mal, lest));
+    EXPECT_EQ(lest.region[3].storrelse, HtmlInnstillinger{}.region[3].storrelse);
+    EXPECT_EQ(lest.cellpadding, QStringLiteral("2"));
 }
 
 // --watch: pages with a refresh, rewritten after the competition file changed, until stopped.

@@ -5,11 +5,13 @@
 #include "data/Language.h"
 #include "data/Numbers.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 
 namespace {
@@ -119,6 +121,61 @@ INSTANTIATE_TEST_SUITE_P(
         Tilfelle{"StartOnly", {"--places", "0"}, "0 0 4\n1 2 1\n", {"37000", "", "", ""}},
         Tilfelle{"Overwrite", {"--places=0,1", "--overwrite"}, "0 0 4\n1 2 1\n", {"37005", "37020", "37030", ""}}),
     [](const auto& info) { return std::string(info.param.navn); });
+
+// The other PC started, timed at point 1 and finished three participants that have not
+// started here. The progress copied follows the places imported: the start alone makes them
+// started, not finished without a finish time.
+TEST(ImportTimesProgress, RaisedOnlyAsFarAsTheTimesCopied)
+{
+    QTemporaryDir dir;
+    auto lag = [](bool der) {
+        auto k = std::make_unique<Competition>();
+        StandardKonkurranse(*k);
+        k->AntallPoster = 2;
+        k->AntallDeltakere = 3;
+        for (int r = 1; r <= 3; ++r) {
+            auto& c = k->Deltaker[size_t(r)];
+            c[Kol::Startnr] = Tallform(r);
+            c[Kol::Fornavn] = QStringLiteral("Navn%1").arg(r);
+            if (der) {
+                c[Kol::Starttid] = Tallform(36000 + r);
+                c[Kol::Starttid + 1] = Tallform(36500 + r);
+                c[Kol::Starttid + 2] = Tallform(37000 + r);
+                c[Kol::Framdrift] = QStringLiteral("3");
+            }
+        }
+        return k;
+    };
+    const QString her = dir.filePath(QStringLiteral("her.kon")), der = dir.filePath(QStringLiteral("der.kon"));
+    ASSERT_TRUE(SkrivKonkurranse(her, *lag(false)));
+    ASSERT_TRUE(SkrivKonkurranse(der, *lag(true)));
+    const struct {
+        QStringList valg;
+        QString framdrift;
+        std::array<bool, 3> tider; // start, point 1, finish present afterwards
+    } tilfeller[] = {
+        {{"--places", "0"}, "1", {true, false, false}},
+        {{"--places", "0,1"}, "2", {true, true, false}},
+        {{"--places", "0,1,2"}, "3", {true, true, true}},
+        {{}, "3", {true, true, true}},
+    };
+    for (const auto& t : tilfeller) {
+        const QString ut = dir.filePath(QStringLiteral("ut.kon"));
+        QFile::remove(ut);
+        const Kjoring r = kjor(QStringList{"import-times", her, der, ut} + t.valg);
+        ASSERT_EQ(r.status, 0) << r.feil.toStdString();
+        EXPECT_EQ(r.ut, QStringLiteral("0 3 0\n1 3 0\n2 3 0\n"));
+        auto k = std::make_unique<Competition>();
+        StandardKonkurranse(*k);
+        ASSERT_TRUE(LesKonkurranse(ut, *k).ok());
+        for (int rad = 1; rad <= 3; ++rad) {
+            EXPECT_EQ(k->Deltaker[size_t(rad)][Kol::Framdrift], t.framdrift) << t.valg.join(' ').toStdString();
+            for (int sted = 0; sted < 3; ++sted)
+                EXPECT_EQ(!k->Deltaker[size_t(rad)][size_t(Kol::Starttid + sted)].isEmpty(), t.tider[size_t(sted)])
+                    << t.valg.join(' ').toStdString() << " place " << sted;
+        }
+    }
+}
 
 TEST(ImportTimesRefused, NothingIsWrittenOnARefusedFileOrBadArguments)
 {

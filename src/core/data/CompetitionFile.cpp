@@ -412,10 +412,27 @@ LesResultat LesKonkurranseTekst(const QByteArray& bytes, Competition& k)
     return lesTekst(Cp1252::decode(bytes), QString(), k);
 }
 
+LesResultat LesAnnenKonkurranse(const QString& path, Competition& k)
+{
+    LesResultat res;
+    const std::optional<QByteArray> bytes = LesVanligFil(path, MaksKonkurransefil, &res.detalj);
+    if (!bytes) {
+        res.feil = Lesefeil::Lesefeil;
+        return res;
+    }
+    return lesTekst(Cp1252::decodeOutside(*bytes), path, k);
+}
+
+LesResultat LesAnnenKonkurranseTekst(const QByteArray& bytes, Competition& k)
+{
+    return lesTekst(Cp1252::decodeOutside(bytes), QString(), k);
+}
+
 LesResultat ImporterNavnTekst(const QByteArray& bytes, Competition& k)
 {
     LesResultat res;
-    const QString text = Cp1252::decode(bytes);
+    // A names file is often made outside the program, and then as often in UTF-8.
+    const QString text = Cp1252::decodeOutside(bytes);
     LineReader in(text);
     if (const std::optional<QString> hode = lesHode(in, text, true)) {
         res.feil = Lesefeil::FeilFil;

@@ -40,10 +40,17 @@ LesResultat LesKonkurranse(const QString& path, Competition& k);
 // The same from the file's bytes (no file name is taken); for the fuzz tests.
 LesResultat LesKonkurranseTekst(const QByteArray& bytes, Competition& k);
 
+// The same for a copy of the competition made elsewhere (the time import's file), whose text
+// may be UTF-8 as well (Cp1252::decodeOutside). Open keeps to code page 1252: the program
+// reads back exactly what it wrote.
+LesResultat LesAnnenKonkurranse(const QString& path, Competition& k);
+LesResultat LesAnnenKonkurranseTekst(const QByteArray& bytes, Competition& k);
+
 // Appends the participants of another competition file (cells 0..10 and the class) to
 // the competition, up to the 1000-row limit. Only the first 15 characters of the first line
 // are checked (any "Stoppeklokkelog v2..." counts as format 2.0), but the rest of the other
 // file is read as strictly as Open reads, so that a damaged file never brings shifted names.
 // Nothing changes on a fault. Takes the saved fingerprint afterwards, keeps the file name.
+// The other file may be in UTF-8 as well as in code page 1252 (Cp1252::decodeOutside).
 LesResultat ImporterNavn(const QString& path, Competition& k);
 LesResultat ImporterNavnTekst(const QByteArray& bytes, Competition& k);

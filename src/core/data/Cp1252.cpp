@@ -65,4 +65,60 @@ QByteArray encode(const QString& text)
     return out;
 }
 
+bool isValidUtf8(const QByteArray& bytes)
+{
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const unsigned char c = b[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int folger;
+        char32_t kode;
+        char32_t minst;
+        if (c >= 0xC2 && c <= 0xDF) {
+            folger = 1, kode = c & 0x1F, minst = 0x80;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            folger = 2, kode = c & 0x0F, minst = 0x800;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            folger = 3, kode = c & 0x07, minst = 0x10000;
+        } else {
+            return false;
+        }
+        if (n - i <= folger)
+            return false;
+        for (int j = 1; j <= folger; ++j) {
+            const unsigned char f = b[i + j];
+            if ((f & 0xC0) != 0x80)
+                return false;
+            kode = (kode << 6) | (f & 0x3F);
+        }
+        if (kode < minst || kode > 0x10FFFF || (kode >= 0xD800 && kode <= 0xDFFF))
+            return false;
+        i += folger + 1;
+    }
+    return true;
+}
+
+QString decodeOutside(const QByteArray& bytes, bool* utf8)
+{
+    const bool bom = bytes.startsWith("\xEF\xBB\xBF");
+    bool ikkeAscii = false;
+    if (!bom)
+        for (char c : bytes)
+            if (static_cast<unsigned char>(c) >= 0x80) {
+                ikkeAscii = true;
+                break;
+            }
+    const bool erUtf8 = bom || (ikkeAscii && isValidUtf8(bytes));
+    if (utf8)
+        *utf8 = erUtf8;
+    if (!erUtf8)
+        return decode(bytes);
+    return QString::fromUtf8(bom ? bytes.mid(3) : bytes);
+}
+
 }

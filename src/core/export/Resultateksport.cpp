@@ -3,6 +3,7 @@
 #include "data/Competition.h"
 #include "data/Filfeil.h"
 #include "data/Numbers.h"
+#include "data/Styretegn.h"
 #include "reports/Listetall.h"
 #include "reports/Resultatliste.h"
 
@@ -54,8 +55,9 @@ QString statusnavn(Eksportstatus s)
     }
 }
 
-QString csvFelt(const QString& felt, QChar skilletegn)
+QString csvFelt(const QString& feltInn, QChar skilletegn)
 {
+    const QString felt = UtenStyretegn(feltInn);
     if (!felt.contains(skilletegn) && !felt.contains(QLatin1Char('"')) && !felt.contains(QLatin1Char('\r'))
         && !felt.contains(QLatin1Char('\n')))
         return felt;
@@ -66,26 +68,7 @@ QString csvFelt(const QString& felt, QChar skilletegn)
 
 // XML 1.0 allows no control characters but tab, LF and CR, and no lone surrogate halves; a
 // name typed with one would make the whole document unreadable. Such characters are left out.
-QString xmlTekst(const QString& s)
-{
-    QString ut;
-    ut.reserve(s.size());
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        const QChar c = s[i];
-        if (c.isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate()) {
-            ut += c;
-            ut += s[++i];
-            continue;
-        }
-        if (c.isSurrogate())
-            continue;
-        const char16_t u = c.unicode();
-        if ((u < 0x20 && u != 0x09 && u != 0x0A && u != 0x0D) || u == 0xFFFE || u == 0xFFFF)
-            continue;
-        ut += c;
-    }
-    return ut;
-}
+QString xmlTekst(const QString& s) { return UtenStyretegn(s); }
 
 int maanedFraNavn(const QString& ord)
 {
@@ -172,13 +155,31 @@ Resultateksport LagResultateksport(const Competition& kilde)
     return e;
 }
 
-QByteArray SkrivCsv(const Competition& k, const Resultateksport& e, QChar skilletegn)
+bool CsvKanStarteFormel(const QString& tekst)
 {
+    if (tekst.isEmpty())
+        return false;
+    const QChar c = tekst[0];
+    return c == QLatin1Char('=') || c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('@')
+           || c == QLatin1Char('\t') || c == QLatin1Char('\r');
+}
+
+QString CsvTekstcelle(const QString& tekst, bool raa)
+{
+    const QString t = UtenStyretegn(tekst);
+    return !raa && CsvKanStarteFormel(t) ? QLatin1Char('\'') + t : t;
+}
+
+QByteArray SkrivCsv(const Competition& k, const Resultateksport& e, QChar skilletegn, bool raa)
+{
+    // What the operator typed (names, club, class, start number, the timing places' names) is
+    // text; the times, results, places and statuses the export makes itself never start a formula.
+    auto tekst = [raa](const QString& t) { return CsvTekstcelle(t, raa); };
     const int poster = antallPoster(k);
     QStringList hode = {tr("Startnr"), tr("Fornavn"), tr("Etternavn"), tr("Klubb/sted"), tr("Klasse"),
                         tr("Starttid")};
     for (int p = 1; p <= poster; ++p)
-        hode << k.Postnavn[size_t(p)];
+        hode << tekst(k.Postnavn[size_t(p)]);
     hode << tr("Resultat") << tr("Plass") << tr("Status");
 
     QString ut;
@@ -195,8 +196,8 @@ QByteArray SkrivCsv(const Competition& k, const Resultateksport& e, QChar skille
     for (const Eksportklasse& klasse : e.klasser)
         for (const Eksportdeltaker& d : klasse.deltakere) {
             const Competition::Rad& c = k.Deltaker[d.rad];
-            QStringList felt = {c[Kol::Startnr].trimmed(), c[Kol::Fornavn], c[Kol::Etternavn], c[Kol::Sted],
-                                c[Kol::Klasse], tid(d.start)};
+            QStringList felt = {tekst(c[Kol::Startnr].trimmed()), tekst(c[Kol::Fornavn]), tekst(c[Kol::Etternavn]),
+                                tekst(c[Kol::Sted]), tekst(c[Kol::Klasse]), tid(d.start)};
             for (double m : d.mellomtider)
                 felt << tid(m);
             felt << tid(d.maal);

@@ -45,8 +45,19 @@ struct Resultateksport {
 Resultateksport LagResultateksport(const Competition& k);
 
 // The CSV table: UTF-8, a header row, CR LF line ends, RFC 4180 quoting with the given
-// delimiter. The header words follow the current language.
-QByteArray SkrivCsv(const Competition& k, const Resultateksport& e, QChar skilletegn = QLatin1Char(','));
+// delimiter. The header words follow the current language. Control characters are left out
+// (UtenStyretegn). A text cell (what was typed: start number, names, club, class, the timing
+// places' names) that a spreadsheet would take for a formula gets a leading "'" unless raa is
+// set, which writes the texts as they are for a round trip into another program.
+QByteArray SkrivCsv(const Competition& k, const Resultateksport& e, QChar skilletegn = QLatin1Char(','),
+                    bool raa = false);
+
+// A text that starts with "=", "+", "-", "@", a tab or a carriage return: a spreadsheet may
+// read it as a formula.
+bool CsvKanStarteFormel(const QString& tekst);
+// A text cell's content before the quoting: without control characters, and guarded with a
+// leading "'" when it could start a formula and raa is not set.
+QString CsvTekstcelle(const QString& tekst, bool raa);
 
 // The competition's free-text date read as a date ("12. mars 2026", "12.03.2026",
 // "2026-03-12", "March 12, 2026", ...). Invalid when it cannot be read.

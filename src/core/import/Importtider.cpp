@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QHash>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <memory>
@@ -104,14 +105,14 @@ ImportLesing ImportTid(const QString& path, const Competition& k, Importtabell& 
     // table, no early end); it reads into a competition of its own, so nothing here changes
     // unless the whole file was good.
     auto annen = std::make_unique<Competition>();
-    const LesResultat les = LesKonkurranse(path, *annen);
+    const LesResultat les = LesAnnenKonkurranse(path, *annen);
     return taInn(les, std::move(annen), path, k, tabell);
 }
 
 ImportLesing ImportTidTekst(const QByteArray& bytes, const Competition& k, Importtabell& tabell)
 {
     auto annen = std::make_unique<Competition>();
-    const LesResultat les = LesKonkurranseTekst(bytes, *annen);
+    const LesResultat les = LesAnnenKonkurranseTekst(bytes, *annen);
     return taInn(les, std::move(annen), QString(), k, tabell);
 }
 
@@ -278,12 +279,21 @@ ImportAngring SlaSammen(Competition& k, const Importtabell& tabell, const Koblin
             const double a = tidVerdi(her[size_t(kol)]);
             if (!overskriv && a != 0)
                 continue;
-            if (a == 0 && tidVerdi(der[size_t(kol)]) > 0)
+            const bool harTid = tidVerdi(der[size_t(kol)]) > 0;
+            if (a == 0 && harTid)
                 ++angring.kopierteTider;
             const QString hva = QStringLiteral("import");
             EndreCelle(k, r, kol, der[size_t(kol)], hva, sted + 1);
-            if (LesHeltall(der[Kol::Framdrift]) > LesHeltall(her[Kol::Framdrift]))
-                EndreCelle(k, r, Kol::Framdrift, der[Kol::Framdrift], hva, sted + 1);
+            // Progress k + 1 says the time at place k was taken. The other file's progress
+            // is taken only as far as this copy brought a time: a start time alone must not
+            // mark a participant as finished without a finish time.
+            if (!harTid)
+                continue;
+            const int derFramdrift = LesHeltall(der[Kol::Framdrift]);
+            const int tak = std::min(derFramdrift, sted + 1);
+            if (tak > LesHeltall(her[Kol::Framdrift]))
+                EndreCelle(k, r, Kol::Framdrift, tak == derFramdrift ? der[Kol::Framdrift] : QString::number(tak), hva,
+                           sted + 1);
         }
     }
     angring.etter.assign(k.Deltaker.begin() + 1, k.Deltaker.begin() + 1 + n);

@@ -93,8 +93,9 @@ struct ImportAngring {
 
 // Copies the other file's time cells at the chosen places into the matched participants.
 // Without overwrite a participant who has a time here keeps it; with overwrite the other
-// file's cell is taken, also an empty one. After a copy the progress is raised to the
-// other file's, never lowered. Participants without a match are left alone.
+// file's cell is taken, also an empty one. After a copy that brought a time at place k the
+// progress is raised towards the other file's, but no further than k + 1 (place k passed),
+// and never lowered. Participants without a match are left alone.
 ImportAngring SlaSammen(Competition& k, const Importtabell& tabell, const Kobling& kobling, const Stedvalg& steder,
                         bool overskriv);
 

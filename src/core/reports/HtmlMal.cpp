@@ -45,6 +45,7 @@ bool LesHtmlMalLinjer(const QStringList& linjer, HtmlInnstillinger& inn)
 {
     if (linjer.isEmpty() || linjer[0] != HtmlMalHode())
         return false;
+    const HtmlInnstillinger standard;
     qsizetype i = 1;
     auto har = [&] { return i < linjer.size(); };
     auto neste = [&] { return linjer[i++]; };
@@ -74,7 +75,9 @@ bool LesHtmlMalLinjer(const QStringList& linjer, HtmlInnstillinger& inn)
         if (!har()) return true;
         g.halvfet = heltall() != 0;
         if (!har()) return true;
-        g.storrelse = neste();
+        // A template may come from anyone: a size, CELLPADDING or CELLSPACING that is no
+        // number takes the built-in value, which is also what the pages would write.
+        g.storrelse = HtmlStorrelse(neste(), standard.region[size_t(r)].storrelse);
         if (!har()) return true;
         g.font = neste();
     }
@@ -91,9 +94,9 @@ bool LesHtmlMalLinjer(const QStringList& linjer, HtmlInnstillinger& inn)
     if (!har()) return true;
     inn.tabellramme = heltall() != 0;
     if (!har()) return true;
-    inn.cellpadding = neste();
+    inn.cellpadding = HtmlCelleavstand(neste(), standard.cellpadding);
     if (!har()) return true;
-    inn.cellspacing = neste();
+    inn.cellspacing = HtmlCelleavstand(neste(), standard.cellspacing);
     if (!har()) return true;
     inn.navnPrSide = neste();
     bool ok = false;
@@ -140,7 +143,8 @@ bool LesHtmlMal(const QString& sti, HtmlInnstillinger& inn, QString* grunn)
     if (!f.open(QIODevice::ReadOnly))
         return feil(Filfeil::Grunn(errno, f));
     const QByteArray bytes = f.read(MaksMalStorrelse + 1);
-    QStringList linjer = Cp1252::decode(bytes).split(QLatin1Char('\n'));
+    // Templates pass between clubs and are edited by hand, sometimes in UTF-8.
+    QStringList linjer = Cp1252::decodeOutside(bytes).split(QLatin1Char('\n'));
     for (QString& l : linjer)
         if (l.endsWith(QLatin1Char('\r')))
             l.chop(1);

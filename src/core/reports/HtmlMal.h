@@ -16,9 +16,12 @@ QStringList HtmlMalTekst(const HtmlInnstillinger& inn);
 // Reads the lines into inn in file order. A first line that is not the header changes nothing
 // and gives false. A file that ends early or holds a list option that is neither "True" nor
 // "False" keeps the settings read before that line and gives true (the caller shows no message).
+// A font size, CELLPADDING or CELLSPACING that is not a number (HtmlErStorrelse,
+// HtmlErCelleavstand) gets the built-in value and the reading goes on.
 bool LesHtmlMalLinjer(const QStringList& linjer, HtmlInnstillinger& inn);
 
 // The file forms. LesHtmlMal refuses what is not a regular file or larger than a template can
-// be; grunn gets the reason of a file fault (empty for a foreign first line).
+// be; grunn gets the reason of a file fault (empty for a foreign first line). The file may be in
+// UTF-8 as well as in code page 1252 (Cp1252::decodeOutside).
 bool LesHtmlMal(const QString& sti, HtmlInnstillinger& inn, QString* grunn = nullptr);
 bool SkrivHtmlMal(const QString& sti, const HtmlInnstillinger& inn, QString* grunn = nullptr);

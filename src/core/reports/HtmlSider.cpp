@@ -7,6 +7,7 @@
 #include "data/Filfeil.h"
 #include "data/Messages.h"
 #include "data/Numbers.h"
+#include "data/Styretegn.h"
 #include "data/TimeText.h"
 #include "setup/Klasser.h"
 
@@ -58,6 +59,18 @@ QString filnavn(const QString& sti)
     return sti.mid(skille + 1);
 }
 
+// A JPEG, GIF, PNG, BMP or WebP file by its first bytes.
+bool erBildefil(const QString& sti)
+{
+    QFile f(sti);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray b = f.read(12);
+    return b.startsWith("\xFF\xD8\xFF") || b.startsWith("GIF87a") || b.startsWith("GIF89a")
+           || b.startsWith("\x89PNG\r\n\x1A\n") || b.startsWith("BM")
+           || (b.startsWith("RIFF") && b.mid(8, 4) == "WEBP");
+}
+
 QString tresifret(int p) { return QStringLiteral("%1").arg(p, 3, 10, QLatin1Char('0')); }
 
 struct Bygger {
@@ -69,6 +82,8 @@ struct Bygger {
     std::array<QString, HtmlAntallRegioner> bakgrunnTekst;
     std::array<QString, HtmlTekstRegioner> fontTekst, fontSluttTekst;
     std::array<QString, 16> justerTekst;
+    // Numbers only, whatever the template or the window holds.
+    QString cellpadding, cellspacing;
     // The best (finish - start) of each row's class, or of all when there is no class division.
     std::vector<float> beste;
 
@@ -83,6 +98,9 @@ struct Bygger {
         }
         for (int c = 0; c < 16; ++c)
             justerTekst[size_t(c)] = lagJuster(c);
+        const HtmlInnstillinger standard;
+        cellpadding = HtmlCelleavstand(v.inn.cellpadding, standard.cellpadding);
+        cellspacing = HtmlCelleavstand(v.inn.cellspacing, standard.cellspacing);
         if (!v.inn.startliste)
             beregnBeste();
     }
@@ -130,7 +148,9 @@ struct Bygger {
         QString s = QStringLiteral("<FONT");
         if (reg(r).tekstPa)
             s += QStringLiteral(" COLOR=\"") + HtmlFargetekst(reg(r).tekstFarge) + QLatin1Char('"');
-        s += QStringLiteral(" SIZE=\"") + reg(r).storrelse + QStringLiteral("\" FACE=\"") + reg(r).font + QStringLiteral("\">");
+        // Template values are data: the size a number, the face a quoted value that cannot end its quotes.
+        const QString storrelse = HtmlStorrelse(reg(r).storrelse, HtmlInnstillinger::standardRegioner()[size_t(r)].storrelse);
+        s += QStringLiteral(" SIZE=\"") + storrelse + QStringLiteral("\" FACE=\"") + HtmlAttributt(reg(r).font) + QStringLiteral("\">");
         if (reg(r).halvfet)
             s += QStringLiteral("<B>");
         return s;
@@ -171,7 +191,7 @@ struct Bygger {
         s += QStringLiteral("</HEAD>") + CRLF;
         s += QStringLiteral("<BODY") + bakgrunn(7);
         if (v.inn.bakbildePa && !v.inn.bakbilde.isEmpty())
-            s += QStringLiteral(" BACKGROUND = \"") + HtmlCelle(filnavn(v.inn.bakbilde)) + QLatin1Char('"');
+            s += QStringLiteral(" BACKGROUND = \"") + HtmlAttributt(filnavn(v.inn.bakbilde)) + QLatin1Char('"');
         s += QStringLiteral(">") + CRLF;
         return s;
     }
@@ -240,8 +260,8 @@ struct Bygger {
         const int n = int(plan.kolonner.size());
         QString s;
         s += QStringLiteral("<TABLE BORDER=\"") + QString::number(v.inn.tabellramme ? 1 : 0) + QLatin1Char('"') + bakgrunn(6)
-             + QStringLiteral(" CELLPADDING=\"") + v.inn.cellpadding.trimmed() + QStringLiteral("\" CELLSPACING=\"")
-             + v.inn.cellspacing.trimmed() + QStringLiteral("\">");
+             + QStringLiteral(" CELLPADDING=\"") + cellpadding + QStringLiteral("\" CELLSPACING=\"") + cellspacing
+             + QStringLiteral("\">");
         s += QStringLiteral("<TR><TD COLSPAN=\"") + QString::number(n) + QStringLiteral("\" ALIGN=\"CENTER\"") + bakgrunn(3)
              + QStringLiteral(" HEIGHT=\"30\">") + CRLF;
         s += font(3) + HtmlFritekst(v.inn.tekst[3]) + QLatin1Char(' ') + HtmlCelle(plan.sideTittel[side - 1]) + fontSlutt(3)
@@ -496,6 +516,61 @@ QString HtmlCelle(const QString& tekst)
     return s;
 }
 
+QString HtmlAttributt(const QString& tekst)
+{
+    QString s;
+    s.reserve(tekst.size());
+    for (QChar c : tekst) {
+        if (c == QLatin1Char('&'))
+            s += QStringLiteral("&amp;");
+        else if (c == QLatin1Char('"'))
+            s += QStringLiteral("&quot;");
+        else if (c == QLatin1Char('<'))
+            s += QStringLiteral("&lt;");
+        else if (c == QLatin1Char('>'))
+            s += QStringLiteral("&gt;");
+        else
+            s += c;
+    }
+    return s;
+}
+
+namespace {
+// Digits 0-9 only: QChar::isDigit would take other scripts' digits too.
+bool sifre(QStringView t)
+{
+    if (t.isEmpty())
+        return false;
+    for (QChar c : t)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+}
+
+bool HtmlErStorrelse(const QString& tekst)
+{
+    const QString t = tekst.trimmed();
+    const bool fortegn = t.startsWith(QLatin1Char('+')) || t.startsWith(QLatin1Char('-'));
+    return sifre(QStringView(t).mid(fortegn ? 1 : 0));
+}
+
+bool HtmlErCelleavstand(const QString& tekst)
+{
+    const QString t = tekst.trimmed();
+    return sifre(t.endsWith(QLatin1Char('%')) ? QStringView(t).chopped(1) : QStringView(t));
+}
+
+QString HtmlStorrelse(const QString& tekst, const QString& standard)
+{
+    return HtmlErStorrelse(tekst) ? tekst.trimmed() : standard;
+}
+
+QString HtmlCelleavstand(const QString& tekst, const QString& standard)
+{
+    return HtmlErCelleavstand(tekst) ? tekst.trimmed() : standard;
+}
+
 QByteArray HtmlKod(const QString& tekst)
 {
     // A page is tens of thousands of characters: appending them one by one to a QByteArray
@@ -507,13 +582,16 @@ QByteArray HtmlKod(const QString& tekst)
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = d[i].unicode();
         if (c < 0x80) {
-            ut.push_back(char(c));
+            if (!ErUtelattTegn(c))
+                ut.push_back(char(c));
             continue;
         }
         char32_t kode = c;
         if (QChar::isHighSurrogate(c) && i + 1 < n && d[i + 1].isLowSurrogate()) {
             kode = QChar::surrogateToUcs4(c, d[i + 1].unicode());
             ++i;
+        } else if (QChar::isSurrogate(c) || ErUtelattTegn(c)) {
+            continue; // half a pair, or a non-character
         } else if (Cp1252::canEncode(d[i])) {
             ut.push_back(char(Cp1252::byteOf(d[i])));
             continue;
@@ -631,8 +709,10 @@ HtmlResultat SkrivHtml(Competition& k, ListeTilstand& t, const HtmlValg& v, cons
     if (v.inn.bakbildePa && !v.inn.bakbilde.isEmpty()) {
         // The picture goes beside the pages so that the set can be moved or served as a whole.
         const QString mal = QFileInfo(v.sti).absolutePath() + QLatin1Char('/') + filnavn(v.inn.bakbilde);
+        // The path may come from a template of another club: only a picture is published,
+        // never whatever other file it names.
         if (QFileInfo(v.inn.bakbilde).absoluteFilePath() != QFileInfo(mal).absoluteFilePath()
-            && QFileInfo(v.inn.bakbilde).isFile()) {
+            && QFileInfo(v.inn.bakbilde).isFile() && erBildefil(v.inn.bakbilde)) {
             QFile::remove(mal);
             QFile::copy(v.inn.bakbilde, mal);
         }

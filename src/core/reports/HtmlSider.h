@@ -104,8 +104,22 @@ QString HtmlFargetekst(int farge);
 QString HtmlFritekst(const QString& tekst);
 // A participant cell: "&" first, then "<" and ">".
 QString HtmlCelle(const QString& tekst);
-// Code page 1252 bytes; characters it cannot hold become numeric character references.
+// A value inside a double-quoted attribute (a font face, the picture's name): "&", the quote,
+// "<" and ">" become entities, so that a value can never end the attribute or the tag.
+QString HtmlAttributt(const QString& tekst);
+// Code page 1252 bytes; characters it cannot hold become numeric character references. Control
+// characters other than tab and line ends are left out (ErUtelattTegn).
 QByteArray HtmlKod(const QString& tekst);
+
+// Template values the pages write as numbers. A font size is a whole number with or without a
+// sign ("3", "+2", "-1"); CELLPADDING and CELLSPACING are whole pixels, or a percentage
+// ("10%"). Blanks around the number are allowed. Anything else is no number: a template that
+// holds one reads the built-in value instead, and a page never writes one.
+bool HtmlErStorrelse(const QString& tekst);
+bool HtmlErCelleavstand(const QString& tekst);
+// The value a page writes: the trimmed text when it is a number of its kind, else standard.
+QString HtmlStorrelse(const QString& tekst, const QString& standard);
+QString HtmlCelleavstand(const QString& tekst, const QString& standard);
 
 // Sorts for order 0 or 1 (results, places and the list order in t as the print list would
 // leave them).

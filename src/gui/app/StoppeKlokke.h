@@ -58,6 +58,9 @@ public:
     bool mnuLagreSom_Click();
     // Writes the results as CSV or, for a .xml name, IOF XML.
     bool mnuEksporter_Click();
+    // The same CSV with the typed texts as they are (no "'" before a possible formula), for
+    // reading into another program rather than a spreadsheet.
+    bool mnuEksporterRaa_Click();
     // Asks to save unsaved changes: 1 go on, 2 cancelled, 7 not saved.
     int SporOmLagring();
 
@@ -132,6 +135,7 @@ private:
     void settDesigntekster();
     void byggEksportmeny();
     void eksportTekster();
+    bool eksporter(bool raa);
     QAction* action(const QString& objectName, QMenu* menu);
     void klokkeTikk();
     void kobleKlokker();
@@ -174,6 +178,7 @@ public:
     QAction* mnuLagreSom;
     QAction* mnuSlutt;
     QAction* mnuEksporter = nullptr;
+    QAction* mnuEksporterRaa = nullptr;
     QAction* mnuDeltakerliste;
     QAction* mnuKlokke;
     QAction* mnuAnalogKlokke;

@@ -153,6 +153,7 @@ frmHtmlAlternativ::frmHtmlAlternativ(Competition& k, Settings& s, ListeTilstand&
     gg->addWidget(picBakFarge[7], 2, 1, Qt::AlignLeft);
     cheBakBilde = lag<QCheckBox>(generelt, QStringLiteral("cheBakBilde"));
     labBakBilde = lag<QLabel>(generelt, QStringLiteral("labBakBilde"));
+    labBakBilde->setTextFormat(Qt::PlainText); // a path from a template is shown, never rendered
     labBakBilde->setWordWrap(true);
     picBakbilde = lag<QPushButton>(generelt, QStringLiteral("picBakbilde"));
     picBakbilde->setFixedSize(64, 48);
@@ -254,6 +255,7 @@ QWidget* frmHtmlAlternativ::lagRegion(int r)
         cboTStor[i]->addItem(QString::number(n));
     cmdFont[i] = lag<QPushButton>(side, nr("cmdFont", r));
     Label1[i] = lag<QLabel>(side, nr("Label1", r));
+    Label1[i]->setTextFormat(Qt::PlainText); // a face name from a template is shown, never rendered
     for (QPushButton* b : {picBakFarge[i], picTextFarge[i]})
         b->setFixedSize(40, 20);
     g->addWidget(cheBakgrunnsFarge[i], 0, 0);

@@ -136,6 +136,60 @@ TEST(Resultateksport, CsvSurvivesARoundTripThroughPythonsCsvModule)
     }
 }
 
+// A typed text a spreadsheet would run as a formula gets a leading "'"; raw leaves it; control
+// characters go in both.
+TEST(Resultateksport, CsvTekstcellerSomKanStarteEnFormel)
+{
+    struct Rad {
+        const char* navn;
+        QString inn, vernet, raa;
+    };
+    const QString esc(QChar(0x1B)), nul(QChar(0));
+    const std::vector<Rad> rader = {
+        {"equals", QStringLiteral("=cmd|' /C calc'!A0"), QStringLiteral("'=cmd|' /C calc'!A0"), QStringLiteral("=cmd|' /C calc'!A0")},
+        {"plus", QStringLiteral("+SUM(1,2)"), QStringLiteral("'+SUM(1,2)"), QStringLiteral("+SUM(1,2)")},
+        {"minus", QStringLiteral("-2+3"), QStringLiteral("'-2+3"), QStringLiteral("-2+3")},
+        {"at", QStringLiteral("@SUM(A1)"), QStringLiteral("'@SUM(A1)"), QStringLiteral("@SUM(A1)")},
+        {"tab", QStringLiteral("\t=1"), QStringLiteral("'\t=1"), QStringLiteral("\t=1")},
+        {"carriage return", QStringLiteral("\r=1"), QStringLiteral("'\r=1"), QStringLiteral("\r=1")},
+        {"a control character before a formula", nul + QStringLiteral("=1"), QStringLiteral("'=1"), QStringLiteral("=1")},
+        {"ESC inside", QStringLiteral("Ola") + esc + QStringLiteral("[2J"), QStringLiteral("Ola[2J"), QStringLiteral("Ola[2J")},
+        {"a sign later on", QStringLiteral("Anne-Marie = Kari+Ola@x"), QStringLiteral("Anne-Marie = Kari+Ola@x"),
+         QStringLiteral("Anne-Marie = Kari+Ola@x")},
+        {"a blank first", QStringLiteral(" =1"), QStringLiteral(" =1"), QStringLiteral(" =1")},
+        {"an apostrophe first", QStringLiteral("'=1"), QStringLiteral("'=1"), QStringLiteral("'=1")},
+        {"a line feed first", QStringLiteral("\n=1"), QStringLiteral("\n=1"), QStringLiteral("\n=1")},
+        {"empty", QString(), QString(), QString()},
+    };
+    for (const Rad& r : rader) {
+        EXPECT_EQ(CsvTekstcelle(r.inn, false), r.vernet) << r.navn;
+        EXPECT_EQ(CsvTekstcelle(r.inn, true), r.raa) << r.navn;
+    }
+}
+
+// The cells the export makes itself (times, results, places, statuses) are never guarded, and
+// every typed one is, the timing places' names in the header row as well.
+TEST(Resultateksport, CsvVernerBareTekstceller)
+{
+    Lop l;
+    l.k->Postnavn[1] = QStringLiteral("=Bakken");
+    for (int r = 1; r <= 5; ++r)
+        for (int kol : {int(Kol::Fornavn), int(Kol::Etternavn), int(Kol::Sted), int(Kol::Startnr)})
+            l.k->Deltaker[size_t(r)][size_t(kol)] = QStringLiteral("-") + l.k->Deltaker[size_t(r)][size_t(kol)];
+    const Resultateksport e = LagResultateksport(*l.k);
+    for (const bool raa : {false, true}) {
+        const QStringList linjer = QString::fromUtf8(SkrivCsv(*l.k, e, QLatin1Char(';'), raa)).split(QStringLiteral("\r\n"));
+        ASSERT_GE(linjer.size(), 6);
+        EXPECT_EQ(linjer[0].section(u';', 6, 6), raa ? QStringLiteral("=Bakken") : QStringLiteral("'=Bakken"));
+        // Kari: start number, names and club typed; the rest made by the export.
+        const QStringList kari = linjer[1].split(u';');
+        const QString v = raa ? QString() : QStringLiteral("'");
+        EXPECT_EQ(kari, (QStringList{v + "-2", v + "-Kari", v + QStringLiteral("-Bø"), v + "-", "J10", "10:00:30.00", "",
+                                     "10:01:40.00", "0:01:10.00", "1", "OK"}))
+            << raa;
+    }
+}
+
 // The child element names of every element named parent, in document order.
 std::vector<QStringList> barn(const QByteArray& xml, const QString& parent, QString* feil)
 {

@@ -206,6 +206,56 @@ TEST_F(Import, ProgressIsRaisedAfterACopyAndNeverLowered)
     EXPECT_TRUE(her->Deltaker[1][size_t(ImportKolonne(1))].isEmpty()) << "an unticked place is left alone";
 }
 
+// The other file's progress is taken only as far as the copied times reach: copying a start
+// time alone never marks a participant as past a place whose time was not copied.
+TEST_F(Import, ProgressRisesOnlyAsFarAsTheCopiedTimes)
+{
+    struct Tilfelle {
+        const char* navn;
+        std::vector<int> steder; // ticked places
+        bool overskriv;
+        int framdrift;           // progress of row 1 here after the merge
+    };
+    // Here: row 1 not started. There: started, point 1 passed and finished (progress 3).
+    const std::vector<Tilfelle> tilfeller = {
+        {"the start only", {0}, false, 1},
+        {"start and point 1", {0, 1}, false, 2},
+        {"start and finish", {0, 2}, false, 3},
+        {"every place", {0, 1, 2}, false, 3},
+        {"point 1 only", {1}, false, 2},
+        {"the start only, with overwrite", {0}, true, 1},
+    };
+    for (const Tilfelle& t : tilfeller) {
+        auto her = konkurranse(1, 2);
+        her->Deltaker[1][Kol::Starttid].clear();
+        her->Deltaker[1][Kol::Framdrift] = QStringLiteral("0");
+        auto der = konkurranse(1, 2);
+        tid(*der, 1, 1, 36500);
+        tid(*der, 1, 2, 37000);
+        ASSERT_EQ(der->framdrift(1), 3);
+        Importtabell tabell;
+        ASSERT_TRUE(ImportTid(skriv(*der), *her, tabell).ok);
+        Stedvalg valg{};
+        for (int sted : t.steder)
+            valg[size_t(sted)] = true;
+        SlaSammen(*her, tabell, KoblRader(*her, tabell), valg, t.overskriv);
+        EXPECT_EQ(her->framdrift(1), t.framdrift) << t.navn;
+        for (int sted : t.steder)
+            EXPECT_EQ(her->Deltaker[1][size_t(ImportKolonne(sted))], der->Deltaker[1][size_t(ImportKolonne(sted))]) << t.navn;
+    }
+
+    // An empty cell copied with overwrite brings no time and raises nothing.
+    auto her = konkurranse(1, 2);
+    auto der = konkurranse(1, 2);
+    der->Deltaker[1][Kol::Framdrift] = QStringLiteral("3");
+    Importtabell tabell;
+    ASSERT_TRUE(ImportTid(skriv(*der), *her, tabell).ok);
+    Stedvalg valg{};
+    valg[2] = true;
+    SlaSammen(*her, tabell, KoblRader(*her, tabell), valg, true);
+    EXPECT_EQ(her->framdrift(1), 1);
+}
+
 // ---- files that are refused ----
 
 struct Avvist {

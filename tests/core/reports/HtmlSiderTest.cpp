@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -341,6 +342,68 @@ TEST(HtmlSider, TegnUtenforTegnsettetBlirTegnreferanser)
     EXPECT_EQ(HtmlKod(QString::fromUtf8("løp \xF0\x9F\x8F\x83")), QByteArray("l\xF8p &#127939;"));
 }
 
+// Every kind of character the page encoder meets, and the bytes it writes for it.
+TEST(HtmlSider, HtmlKodTabell)
+{
+    struct Rad {
+        const char* navn;
+        QString inn;
+        QByteArray ut;
+    };
+    const QChar hoy(char16_t(0xD83C)), lav(char16_t(0xDFC3));
+    const std::vector<Rad> rader = {
+        {"ASCII as it is", QStringLiteral("<TD>Ola &amp; Kari</TD>"), QByteArray("<TD>Ola &amp; Kari</TD>")},
+        {"tab and line ends stay", QStringLiteral("a\tb\r\nc\nd"), QByteArray("a\tb\r\nc\nd")},
+        {"NUL and ESC are left out", QStringLiteral("Ola") + QChar(0) + QStringLiteral("x") + QChar(0x1B) + QStringLiteral("[31m"),
+         QByteArray("Olax[31m")},
+        {"other controls are left out", QString(QChar(0x01)) + QChar(0x08) + QChar(0x0B) + QChar(0x0C) + QChar(0x1F) + QStringLiteral("z"),
+         QByteArray("z")},
+        {"DEL stays", QString(QChar(0x7F)), QByteArray("\x7F")},
+        {"code page letters as bytes", QStringLiteral("æøå ÆØÅ é"), QByteArray("\xE6\xF8\xE5 \xC6\xD8\xC5 \xE9")},
+        {"code page punctuation", QStringLiteral("– “” …"), QByteArray("\x96 \x93\x94 \x85")},
+        {"outside the code page", QStringLiteral("Ω"), QByteArray("&#937;")},
+        {"a pair of halves is one reference", QString(hoy) + lav, QByteArray("&#127939;")},
+        {"a lone half is left out", QStringLiteral("a") + hoy + QStringLiteral("b") + lav, QByteArray("ab")},
+        {"non-characters are left out", QStringLiteral("a") + QChar(char16_t(0xFFFE)) + QChar(char16_t(0xFFFF)) + QStringLiteral("b"),
+         QByteArray("ab")},
+        {"empty", QString(), QByteArray()},
+    };
+    for (const Rad& r : rader)
+        EXPECT_EQ(HtmlKod(r.inn), r.ut) << r.navn;
+}
+
+// Template values that a page writes as numbers, and how a value inside quotes is written.
+TEST(HtmlSider, MalverdierErTallEllerEscapes)
+{
+    struct Tall {
+        const char* tekst;
+        bool storrelse, celleavstand;
+    } tall[] = {
+        {"0", true, true},       {"3", true, true},        {"+2", true, false},   {"-1", true, false},
+        {" 4 ", true, true},     {"10%", false, true},     {"", false, false},    {"+", false, false},
+        {"2.5", false, false},   {"1e3", false, false},    {"%", false, false},   {"2px", false, false},
+        {"3\"><script>", false, false}, {"0\" onload=\"x", false, false}, {"٣", false, false}, {"+-1", false, false},
+    };
+    for (const Tall& t : tall) {
+        const QString s = QString::fromUtf8(t.tekst);
+        EXPECT_EQ(HtmlErStorrelse(s), t.storrelse) << t.tekst;
+        EXPECT_EQ(HtmlErCelleavstand(s), t.celleavstand) << t.tekst;
+        EXPECT_EQ(HtmlStorrelse(s, QStringLiteral("D")), t.storrelse ? s.trimmed() : QStringLiteral("D")) << t.tekst;
+        EXPECT_EQ(HtmlCelleavstand(s, QStringLiteral("D")), t.celleavstand ? s.trimmed() : QStringLiteral("D")) << t.tekst;
+    }
+    struct Attr {
+        const char* inn;
+        const char* ut;
+    } attr[] = {
+        {"Times New Roman", "Times New Roman"},
+        {"\"><script>alert(1)</script>", "&quot;&gt;&lt;script&gt;alert(1)&lt;/script&gt;"},
+        {"A & B 'C'", "A &amp; B 'C'"},
+        {"&quot;", "&amp;quot;"},
+    };
+    for (const Attr& a : attr)
+        EXPECT_EQ(HtmlAttributt(QString::fromUtf8(a.inn)), QString::fromUtf8(a.ut)) << a.inn;
+}
+
 // A participant's cells are text on the page, never markup, and no character turns into "?".
 TEST(HtmlSider, DeltakercellerErTekst)
 {
@@ -474,6 +537,64 @@ TEST(HtmlSider, BakgrunnsbildetKopieresOgNavngisUtenMappe)
     EXPECT_TRUE(side.contains(QStringLiteral("<BODY BGCOLOR=\"#FFFFFF\" BACKGROUND = \"sno.gif\">")));
     EXPECT_FALSE(side.contains(bilder.path()));
     EXPECT_EQ(readBytes(s->dir.filePath(QStringLiteral("sno.gif"))), QByteArray("GIF89a-liksom"));
+}
+
+// The picture path may come from another club's template: only a picture file is copied
+// beside the pages, whatever else the path names stays where it is.
+TEST(HtmlSider, BareEtBildeKopieresBesidenSidene)
+{
+    SettNorsk();
+    QTemporaryDir filer;
+    struct Rad {
+        const char* navn;
+        QByteArray innhold;
+        bool kopieres;
+    } rader[] = {
+        {"a.jpg", QByteArray("\xFF\xD8\xFF\xE0 JFIF"), true},
+        {"a.png", QByteArray("\x89PNG\r\n\x1A\n...."), true},
+        {"a.gif", QByteArray("GIF87a...."), true},
+        {"hemmelig.txt", QByteArray("passord=hemmelig"), false},
+        {"id_rsa", QByteArray("-----BEGIN OPENSSH PRIVATE KEY-----"), false},
+        {"liksom.jpg", QByteArray("ikke et bilde"), false},
+    };
+    for (const Rad& r : rader) {
+        const QString kilde = filer.filePath(QString::fromUtf8(r.navn));
+        ASSERT_TRUE(writeBytes(kilde, r.innhold));
+        auto k = startOgMaal();
+        auto s = skriv(*k, [&](HtmlValg& v) {
+            v.inn.bakbildePa = true;
+            v.inn.bakbilde = kilde;
+        });
+        ASSERT_TRUE(s->r.ok) << r.navn;
+        EXPECT_EQ(QFileInfo::exists(s->dir.filePath(QString::fromUtf8(r.navn))), r.kopieres) << r.navn;
+    }
+}
+
+// A template's sizes and spacings that are no numbers read as the built-in values; its other
+// texts are read as they are and written escaped.
+TEST(HtmlMal, TallSomIkkeErTallGirStandardverdien)
+{
+    QStringList l = HtmlMalTekst(HtmlInnstillinger{});
+    const int storrelse0 = 1 + 5, font0 = 1 + 6, cp = 52, cs = 53;
+    l[storrelse0] = QStringLiteral("7\"><script>alert(1)</script>");
+    l[storrelse0 + 7] = QStringLiteral(" -1 ");
+    l[font0] = QStringLiteral("\"><script>alert(2)</script>");
+    l[cp] = QStringLiteral("0\" onload=\"alert(3)");
+    l[cs] = QStringLiteral("5%");
+    HtmlInnstillinger inn;
+    inn.cellpadding = QStringLiteral("9");
+    ASSERT_TRUE(LesHtmlMalLinjer(l, inn));
+    const HtmlInnstillinger standard;
+    EXPECT_EQ(inn.region[0].storrelse, standard.region[0].storrelse);
+    EXPECT_EQ(inn.region[1].storrelse, QStringLiteral("-1"));
+    EXPECT_EQ(inn.region[0].font, QStringLiteral("\"><script>alert(2)</script>"));
+    EXPECT_EQ(inn.cellpadding, standard.cellpadding);
+    EXPECT_EQ(inn.cellspacing, QStringLiteral("5%"));
+    // Reading goes on after such a value.
+    EXPECT_EQ(inn.klasser, standard.klasser);
+    l[62] = QStringLiteral(" 0");
+    ASSERT_TRUE(LesHtmlMalLinjer(l, inn));
+    EXPECT_FALSE(inn.klasser);
 }
 
 // The sort numbers the places and leaves the name order, as the print list would see it.

@@ -123,4 +123,34 @@ TEST_F(StartOgEksport, ExportMenuWritesCsvOrIofAndChangesNothing)
     EXPECT_EQ(p->k->LagretSjekksum, fp);
 }
 
+// The file menu's second export writes the typed texts as they are; the first guards the ones
+// a spreadsheet would run as formulas.
+TEST_F(StartOgEksport, RawExportMenuLeavesFormulaNamesAsTheyAre)
+{
+    QAction* raa = w->findChild<QAction*>(QStringLiteral("mnuEksporterRaa"));
+    ASSERT_NE(raa, nullptr);
+    EXPECT_EQ(raa->text(), QStringLiteral("Eksporter resultater som rå CSV..."));
+    SettEngelsk();
+    EXPECT_EQ(raa->text(), QStringLiteral("Export results as raw CSV..."));
+    SettNorsk();
+
+    apne(testData(QStringLiteral("sample.kon")));
+    p->k->Deltaker[1][Kol::Fornavn] = QStringLiteral("=HYPERLINK(\"x\")");
+    const QString vernet = dir.filePath(QStringLiteral("vernet.csv"));
+    DialogService::queueAnswer(vernet);
+    EXPECT_TRUE(w->mnuEksporter_Click());
+    const QString raaFil = dir.filePath(QStringLiteral("raa.csv"));
+    DialogService::queueAnswer(raaFil);
+    raa->trigger();
+    EXPECT_TRUE(QString::fromUtf8(readBytes(vernet)).contains(QStringLiteral("\"'=HYPERLINK(\"\"x\"\")\"")));
+    EXPECT_TRUE(QString::fromUtf8(readBytes(raaFil)).contains(QStringLiteral("\"=HYPERLINK(\"\"x\"\")\"")))
+        << readBytes(raaFil).constData();
+    // A .xml name in the raw export still writes CSV: it has no IOF form.
+    const QString xml = dir.filePath(QStringLiteral("raa.xml"));
+    DialogService::queueAnswer(xml);
+    EXPECT_TRUE(w->mnuEksporterRaa_Click());
+    EXPECT_FALSE(readBytes(xml).contains("<ResultList"));
+    EXPECT_TRUE(readBytes(xml).startsWith("Startnr"));
+}
+
 } // namespace
