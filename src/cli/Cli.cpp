@@ -271,7 +271,9 @@ int runCli(const QStringList& argsIn, QTextStream& out, QTextStream& err)
         out << Program << ' ' << versjon() << "\n";
         return 0;
     }
-    if (!velgSprak(p.isSet(QStringLiteral("lang")) ? p.value(QStringLiteral("lang")) : QStringLiteral("no"), err))
+    // Without --lang before the command the language chosen above stands (Norwegian, or a
+    // --lang given after the command, which the command reads again).
+    if (p.isSet(QStringLiteral("lang")) && !velgSprak(p.value(QStringLiteral("lang")), err))
         return 1;
     QStringList resten = p.positionalArguments();
     if (resten.isEmpty()) {

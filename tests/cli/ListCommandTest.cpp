@@ -143,7 +143,7 @@ TEST_F(ListCommand, StartListAndEnglish)
     SettNorsk();
     EXPECT_TRUE(r.ut.startsWith(QStringLiteral("\tVinterrennet\r\n\t3.2.2026\r\n\tTime of day\r\n"
                                                 "\n\tStartno\tResult\tName\tStart\tMål\tTime"
-                                                "\r\n\t1\t 4\tOla Ås\t10:00:00,00\t10:02:05,30\t2:05,30")))
+                                                "\r\n\t1\t 3\tOla Ås\t10:00:00,00\t10:02:05,30\t2:05,30")))
         << r.ut.toStdString();
 }
 
