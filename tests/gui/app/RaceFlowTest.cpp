@@ -180,12 +180,13 @@ TEST(RaceFlow, AFasterFinishChangesThePlacesOfTheNextList)
     auto* forh = w->vindu<utskriftslister>();
     ASSERT_NE(u, nullptr);
     ASSERT_NE(forh, nullptr);
+    // The result list in start number order shows the places too.
     u->optResultater->click();
-    u->optTid->click();
+    u->optStartnr->click();
     ASSERT_TRUE(u->cheKlasserForst->isChecked());
     QString liste = forh->RTF1->toPlainText();
-    EXPECT_TRUE(liste.contains(QStringLiteral("\t 1\t2\tKari Li\t4:40,00\n\t 2\t1\tOla Li\t5:00,00\n"
-                                              "\t 3\t3\tPer Li\t5:40,00\n\t\t4\tSiri Li\tIkke Tid")))
+    EXPECT_TRUE(liste.contains(QStringLiteral("\t1\tOla Li\t 2\t5:00,00\n\t2\tKari Li\t 1\t4:40,00\n"
+                                              "\t3\tPer Li\t 3\t5:40,00\n\t4\tSiri Li\t\tIkke Tid")))
         << liste.toStdString();
     u->comLukk->click();
 
@@ -196,7 +197,12 @@ TEST(RaceFlow, AFasterFinishChangesThePlacesOfTheNextList)
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
     EXPECT_TRUE(u->cheKlasserForst->isChecked());
-    EXPECT_TRUE(u->optTid->isChecked());
+    EXPECT_TRUE(u->optStartnr->isChecked());
+    liste = forh->RTF1->toPlainText();
+    EXPECT_TRUE(liste.contains(QStringLiteral("\t1\tOla Li\t 3\t5:00,00\n\t2\tKari Li\t 2\t4:40,00\n"
+                                              "\t3\tPer Li\t 4\t5:40,00\n\t4\tSiri Li\t 1\t4:00,00")))
+        << liste.toStdString();
+    u->optTid->click();
     liste = forh->RTF1->toPlainText();
     EXPECT_TRUE(liste.contains(QStringLiteral("\t 1\t4\tSiri Li\t4:00,00\n\t 2\t2\tKari Li\t4:40,00\n"
                                               "\t 3\t1\tOla Li\t5:00,00\n\t 4\t3\tPer Li\t5:40,00")))

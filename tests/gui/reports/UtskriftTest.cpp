@@ -568,7 +568,7 @@ TEST_F(UtskriftTest, PdfButtonWritesTheList)
     klikk(o.f->comPDF);
     const QString tekst = pdfTekst(fil);
     EXPECT_TRUE(tekst.contains(QStringLiteral("Skolerenn 2026")));
-    EXPECT_TRUE(tekst.contains(QRegularExpression(QStringLiteral("Ola Nordmann\\s+3\\s+3:05,25")))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(QRegularExpression(QStringLiteral("Ola Nordmann\\s+2\\s+3:05,25")))) << tekst.toStdString();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("resultater.pdf")});
 
     // Cancel writes nothing; a folder that does not exist gives a message and no file.
