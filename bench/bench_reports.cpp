@@ -52,7 +52,7 @@ std::unique_ptr<Competition> fullKonkurranse()
     return k;
 }
 
-void rebuild(benchmark::State& state, int art, int sortering, int tidsvisning, bool plasserGyldige)
+void rebuild(benchmark::State& state, int art, int sortering, int tidsvisning, bool)
 {
     auto k = fullKonkurranse();
     ListeTilstand t;
@@ -64,7 +64,6 @@ void rebuild(benchmark::State& state, int art, int sortering, int tidsvisning, b
     ByggListe(*k, t, v);
     qsizetype lengde = 0;
     for (auto _ : state) {
-        t.PlasseringerGyldige = plasserGyldige;
         const Liste l = ByggListe(*k, t, v);
         lengde = l.tekst.size();
         benchmark::DoNotOptimize(lengde);
@@ -79,6 +78,6 @@ BENCHMARK_CAPTURE(rebuild, points_result_elapsed, Listeart::Mellomtider, Sorteri
 BENCHMARK_CAPTURE(rebuild, points_result_leader, Listeart::Mellomtider, Sortering::Tid, 3, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(rebuild, results_result, Listeart::Resultater, Sortering::Tid, 1, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(rebuild, names_result, Listeart::Navneliste, Sortering::Tid, 1, true)->Unit(benchmark::kMillisecond);
-// After a click on the class division box the places are numbered again first.
+// Every rebuild numbers the places; these two are kept so earlier figures compare.
 BENCHMARK_CAPTURE(rebuild, results_result_renumber, Listeart::Resultater, Sortering::Tid, 1, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(rebuild, start_list_lastname_renumber, Listeart::Startliste, Sortering::Etternavn, 1, false)->Unit(benchmark::kMillisecond);

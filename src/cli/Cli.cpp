@@ -109,12 +109,29 @@ bool velgSprak(const QString& lang, QTextStream& err)
     return true;
 }
 
+// The language asked for anywhere on the line, so that a complaint about the line itself is
+// already in it; an unknown language is reported when the line is read properly.
+void forhandsvelgSprak(const QStringList& args)
+{
+    QString lang = QStringLiteral("no");
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--lang") && i + 1 < args.size())
+            lang = args[i + 1];
+        else if (args[i].startsWith(QLatin1String("--lang=")))
+            lang = args[i].mid(7);
+    }
+    if (lang == QLatin1String("en"))
+        SettEngelsk();
+    else
+        SettNorsk();
+}
+
 // The parser's complaint, naming the argument in the form it was typed.
 QString parsefeil(const QCommandLineParser& p)
 {
     const QStringList ukjente = p.unknownOptionNames();
     if (!ukjente.isEmpty())
-        return QStringLiteral("unknown option %1").arg(valgnavn(ukjente.first()));
+        return cliTekst("ukjent valg %1").arg(valgnavn(ukjente.first()));
     return p.errorText();
 }
 
@@ -155,12 +172,12 @@ int kjorKommando(const Kommando& k, const QStringList& resten, QTextStream& out,
         return 1;
     const QStringList args = p.positionalArguments();
     if (args.size() < k.argumenter.size())
-        return kall.bruksfeil(QStringLiteral("missing argument %1").arg(k.argumenter[args.size()].first));
+        return kall.bruksfeil(cliTekst("mangler argumentet %1").arg(k.argumenter[args.size()].first));
     if (args.size() > k.argumenter.size())
-        return kall.bruksfeil(QStringLiteral("unexpected argument '%1'").arg(args[k.argumenter.size()]));
+        return kall.bruksfeil(cliTekst("uventet argument '%1'").arg(args[k.argumenter.size()]));
     for (const QString& navn : k.pakrevd)
         if (!p.isSet(navn))
-            return kall.bruksfeil(QStringLiteral("missing option %1").arg(valgnavn(navn)));
+            return kall.bruksfeil(cliTekst("mangler valget %1").arg(valgnavn(navn)));
     return k.kjor(Kall(p, k, err, args), out, err);
 }
 }
@@ -186,7 +203,7 @@ int Kall::valg(const QString& valg, const QStringList& lovlige) const
     const QString v = verdi(valg);
     const int i = int(lovlige.indexOf(v));
     if (i < 0)
-        bruksfeil(QStringLiteral("%1 takes %2, not '%3'").arg(valgnavn(valg), lovlige.join(QLatin1Char('|')), v));
+        bruksfeil(cliTekst("%1 tar %2, ikke '%3'").arg(valgnavn(valg), lovlige.join(QLatin1Char('|')), v));
     return i;
 }
 
@@ -196,6 +213,8 @@ int Kall::bruksfeil(const QString& melding) const
     err_ << Program << ' ' << k_.navn << ": " << melding << "\n";
     return 1;
 }
+
+QString cliTekst(const char* norsk) { return QCoreApplication::translate("Cli", norsk); }
 
 int cliBruk(QTextStream& err, const QString& usage)
 {
@@ -232,6 +251,7 @@ bool cliSkriv(const QString& path, Competition& k, QTextStream& err)
 
 int runCli(const QStringList& argsIn, QTextStream& out, QTextStream& err)
 {
+    forhandsvelgSprak(argsIn);
     // The common options stand before the command; what follows the command is its own.
     QCommandLineParser p;
     p.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
@@ -251,7 +271,9 @@ int runCli(const QStringList& argsIn, QTextStream& out, QTextStream& err)
         out << Program << ' ' << versjon() << "\n";
         return 0;
     }
-    if (!velgSprak(p.isSet(QStringLiteral("lang")) ? p.value(QStringLiteral("lang")) : QStringLiteral("no"), err))
+    // Without --lang before the command the language chosen above stands (Norwegian, or a
+    // --lang given after the command, which the command reads again).
+    if (p.isSet(QStringLiteral("lang")) && !velgSprak(p.value(QStringLiteral("lang")), err))
         return 1;
     QStringList resten = p.positionalArguments();
     if (resten.isEmpty()) {
@@ -262,7 +284,7 @@ int runCli(const QStringList& argsIn, QTextStream& out, QTextStream& err)
     for (const Kommando& k : kommandoer())
         if (k.navn == navn)
             return kjorKommando(k, resten, out, err);
-    err << "unknown command: " << navn << "\n";
+    err << cliTekst("ukjent kommando: %1").arg(navn) << "\n";
     printUsage(err);
     return 1;
 }

@@ -89,3 +89,5 @@ void cliLesefeil(const LesResultat& res, const QString& path, QTextStream& err);
 bool cliSkriv(const QString& path, Competition& k, QTextStream& err);
 // Prints "usage: rennteller-cli USAGE" to err and returns 1.
 int cliBruk(QTextStream& err, const QString& usage);
+// A line of the tool's own in the language chosen with --lang (Norwegian source text).
+QString cliTekst(const char* norsk);

@@ -18,12 +18,11 @@ int cmdExport(const Kall& kall, QTextStream&, QTextStream& err)
     if (kall.satt(QStringLiteral("delimiter"))) {
         const QString d = kall.verdi(QStringLiteral("delimiter"));
         if (format != 0)
-            return kall.bruksfeil(QStringLiteral("--delimiter applies to --format csv only"));
+            return kall.bruksfeil(cliTekst("--delimiter gjelder bare --format csv"));
         // A quote or a line break as delimiter would make every quoted field ambiguous.
         if (d.size() != 1 || d == QLatin1String("\"") || d == QLatin1String("\r") || d == QLatin1String("\n"))
-            return kall.bruksfeil(QStringLiteral("--delimiter takes one character other than a quote or a line "
-                                                 "break, not '%1'")
-                                      .arg(d));
+            return kall.bruksfeil(
+                cliTekst("--delimiter tar ett tegn som ikke er et anførselstegn eller et linjeskift, ikke '%1'").arg(d));
         skilletegn = d[0];
     }
     const bool raa = kall.satt(QStringLiteral("raw"));

@@ -53,7 +53,7 @@ int kjorHtml(const HtmlKommando& valg, QTextStream& out, QTextStream& err, const
         QString grunn;
         if (!LesHtmlMal(valg.mal, v.inn, &grunn)) {
             err << QFileInfo(valg.mal).fileName() << ": "
-                << (grunn.isEmpty() ? QStringLiteral("not a template (\"%1\")").arg(HtmlMalHode()) : grunn) << "\n";
+                << (grunn.isEmpty() ? cliTekst("ingen mal (\"%1\")").arg(HtmlMalHode()) : grunn) << "\n";
             return 1;
         }
     }
@@ -76,7 +76,7 @@ int kjorHtml(const HtmlKommando& valg, QTextStream& out, QTextStream& err, const
     Filmerke sist = merke(valg.fil);
     if (!skriv(valg, v, err, &sider))
         return 1;
-    out << sider << " pages written\n";
+    out << cliTekst("%1 sider skrevet").arg(sider) << "\n";
     out.flush();
     if (valg.vaktSekunder <= 0)
         return 0;
@@ -96,7 +96,8 @@ int kjorHtml(const HtmlKommando& valg, QTextStream& out, QTextStream& err, const
         // A file caught half-saved by the timing program reads as faulty; the next round
         // tries again, and the pages already out stay as they were.
         if (skriv(valg, v, err, &sider)) {
-            out << QDateTime::currentDateTime().toString(QStringLiteral("HH:mm:ss")) << " " << sider << " pages written\n";
+            out << QDateTime::currentDateTime().toString(QStringLiteral("HH:mm:ss")) << " "
+                << cliTekst("%1 sider skrevet").arg(sider) << "\n";
             out.flush();
         }
     }
@@ -120,7 +121,7 @@ int cmdHtml(const Kall& kall, QTextStream& out, QTextStream& err)
     const bool klasser = kall.satt(QStringLiteral("classes"));
     const bool ikkeKlasser = kall.satt(QStringLiteral("no-classes"));
     if (klasser && ikkeKlasser)
-        return kall.bruksfeil(QStringLiteral("--classes and --no-classes cannot both be given"));
+        return kall.bruksfeil(cliTekst("--classes og --no-classes kan ikke gis sammen"));
     if (klasser || ikkeKlasser)
         valg.klasser = klasser;
     if (kall.satt(QStringLiteral("per-page")))
@@ -131,7 +132,7 @@ int cmdHtml(const Kall& kall, QTextStream& out, QTextStream& err)
         bool ok = false;
         valg.vaktSekunder = tekst.toInt(&ok);
         if (!ok || valg.vaktSekunder < 1)
-            return kall.bruksfeil(QStringLiteral("--watch takes a whole number of seconds from 1, not '%1'").arg(tekst));
+            return kall.bruksfeil(cliTekst("--watch tar et helt antall sekunder fra 1, ikke '%1'").arg(tekst));
     }
     return kjorHtml(valg, out, err);
 }

@@ -26,7 +26,7 @@ int cmdImportTimes(const Kall& kall, QTextStream& out, QTextStream& err)
             bool ok = false;
             const int sted = del.trimmed().toInt(&ok);
             if (!ok || sted < 0 || sted > k->AntallPoster) {
-                return kall.bruksfeil(QStringLiteral("--places takes place numbers 0..%1, separated by commas, not '%2'")
+                return kall.bruksfeil(cliTekst("--places tar stedsnumre 0..%1, skilt med komma, ikke '%2'")
                                           .arg(k->AntallPoster)
                                           .arg(stedtekst));
             }

@@ -33,12 +33,9 @@ int cmdList(const Kall& kall, QTextStream& out, QTextStream& err)
     if (!cliLes(fil, *k, err))
         return 1;
 
-    // As on the print window's first opening: the places are numbered in result order, then
-    // the chosen list is built. A start list is never sorted by result; the window switches
-    // it to start number order.
+    // A start list is never sorted by result; the window switches it to start number order.
     ListeTilstand t;
     QStringList ukjente;
-    NummererForsteGang(*k, t, klasser, &ukjente);
     ListeValg v;
     v.art = art;
     v.sortering = (art == Listeart::Startliste && sortering == Sortering::Tid) ? Sortering::Startnr : sortering;

@@ -15,7 +15,7 @@ int cmdRecover(const Kall& kall, QTextStream& out, QTextStream& err)
     if (journal.isEmpty())
         journal = JournalSti(args[0], QString());
     if (!QFileInfo(journal).isFile()) {
-        err << "no journal: " << journal << "\n";
+        err << cliTekst("ingen journal: %1").arg(journal) << "\n";
         return 1;
     }
     auto k = std::make_unique<Competition>();
@@ -27,12 +27,12 @@ int cmdRecover(const Kall& kall, QTextStream& out, QTextStream& err)
     const Avspilling a = SpillAv(*k, g.journal.hendelser);
     if (!cliSkriv(args[1], *k, err))
         return 1;
-    out << "applied: " << a.brukt << "\n";
+    out << cliTekst("brukt: %1").arg(a.brukt) << "\n";
     if (a.hoppetOver)
-        out << "skipped (row missing or another start number): " << a.hoppetOver << "\n";
+        out << cliTekst("hoppet over (raden mangler eller har et annet startnummer): %1").arg(a.hoppetOver) << "\n";
     if (g.journal.skadde)
-        out << "damaged lines ignored: " << g.journal.skadde << "\n";
+        out << cliTekst("skadde linjer oversett: %1").arg(g.journal.skadde) << "\n";
     if (g.journal.avrevet)
-        out << "incomplete last line ignored\n";
+        out << cliTekst("ufullstendig siste linje oversett") << "\n";
     return 0;
 }

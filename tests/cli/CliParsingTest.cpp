@@ -81,12 +81,39 @@ TEST(CliParsing, UsageErrorsNameTheWrongArgumentAndWriteNothing)
         {{"export", fil, ut, "--format", "iof", "--delimiter", ";"}, "--delimiter applies to --format csv only"},
     };
     for (const auto& t : tilfeller) {
-        const Kjoring r = kjor(t.args);
+        // The tool's own messages follow --lang; these are the English ones.
+        const QStringList args = t.args.first().startsWith(QLatin1String("--lang"))
+            ? t.args : QStringList{QStringLiteral("--lang"), QStringLiteral("en")} + t.args;
+        const Kjoring r = kjor(args);
         EXPECT_EQ(r.status, 1) << t.args.join(' ').toStdString();
         EXPECT_TRUE(r.ut.isEmpty());
         EXPECT_TRUE(r.feil.contains(QString::fromUtf8(t.nevner))) << t.args.join(' ').toStdString() << "\n"
                                                                    << r.feil.toStdString();
         EXPECT_FALSE(QFileInfo::exists(ut)) << t.args.join(' ').toStdString();
+    }
+}
+
+// Without --lang the tool speaks Norwegian, its own complaints about the line included; --lang
+// after the command counts for them too.
+TEST(CliParsing, OwnMessagesFollowTheLanguage)
+{
+    const QString fil = testData(QStringLiteral("sample.kon"));
+    const struct {
+        QStringList args;
+        const char* nevner;
+    } tilfeller[] = {
+        {{"check"}, "mangler argumentet FILE"},
+        {{"--bogus"}, "ukjent valg --bogus"},
+        {{"frobnicate"}, "ukjent kommando: frobnicate"},
+        {{"list", fil, "--kind", "tider", "--sort", "result"}, "--kind tar start|points|results|names, ikke 'tider'"},
+        {{"list", fil, "--kind", "results", "--lang", "en", "--bogus"}, "unknown option --bogus"},
+        {{"--lang", "en", "check"}, "missing argument FILE"},
+        {{"html", fil, "ut.htm", "--watch", "0"}, "--watch tar et helt antall sekunder fra 1, ikke '0'"},
+    };
+    for (const auto& t : tilfeller) {
+        const Kjoring r = kjor(t.args);
+        EXPECT_EQ(r.status, 1) << t.args.join(' ').toStdString();
+        EXPECT_TRUE(r.feil.contains(QString::fromUtf8(t.nevner))) << r.feil.toStdString();
     }
 }
 

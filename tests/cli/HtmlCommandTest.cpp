@@ -83,7 +83,9 @@ TEST_F(HtmlCommand, SkriverBeggeSidesettene)
     const Kjoring r = kjor({"html", fil, ut, "--per-page", "5", "--no-classes"});
     ASSERT_EQ(r.status, 0) << r.feil.toStdString();
     EXPECT_EQ(sider(), (QStringList{"renn.htm", "rennN.htm", "rennN002.htm", "rennN003.htm", "rennS002.htm", "rennS003.htm"}));
-    EXPECT_EQ(r.ut, QStringLiteral("6 pages written\n"));
+    EXPECT_EQ(r.ut, QStringLiteral("6 sider skrevet\n"));
+    EXPECT_EQ(kjor({"--lang", "en", "html", fil, ut, "--per-page", "5", "--no-classes"}).ut,
+              QStringLiteral("6 pages written\n"));
     EXPECT_FALSE(side(QStringLiteral("renn.htm")).contains(QStringLiteral("refresh")));
 }
 
@@ -232,16 +234,17 @@ TEST_F(HtmlCommand, VaktSkriverPaNyttNarFilenEndres)
     QString utTekst, feilTekst;
     QTextStream o(&utTekst), e(&feilTekst);
     int runder = 0;
+    SettNorsk();
     const int status = kjorHtml(valg, o, e, [&] {
         o.flush();
-        if (runder == 0 && utTekst.count(QStringLiteral("pages written")) == 1) {
+        if (runder == 0 && utTekst.count(QStringLiteral("sider skrevet")) == 1) {
             // Make sure the change shows in the file's time stamp or size.
             QThread::msleep(20);
             k->Deltaker[1][Kol::Fornavn] = QStringLiteral("Omdopt");
             EXPECT_TRUE(SkrivKonkurranse(fil, *k));
             ++runder;
         }
-        return utTekst.count(QStringLiteral("pages written")) >= 2;
+        return utTekst.count(QStringLiteral("sider skrevet")) >= 2;
     });
     EXPECT_EQ(status, 0) << feilTekst.toStdString();
     const QString s = side(QStringLiteral("rennN.htm"));

@@ -84,18 +84,19 @@ TEST_F(ListCommand, ResultListCharacterForCharacter)
                             QStringLiteral("--sort"), QStringLiteral("result")});
     EXPECT_EQ(r.status, 0) << r.feil.toStdString();
     EXPECT_TRUE(r.feil.isEmpty());
-    // Per (124.70) and Ola (125.30) tie on 125 whole seconds; the exchange sort leaves Per first.
+    // Per (124.70) before Ola (125.30), though both are 125 in whole seconds; Åse has no finish,
+    // so she comes after Kari and gets no place.
     EXPECT_EQ(r.ut, QStringLiteral("\tVinterrennet\r\n\t3.2.2026\r\n\tNormal (medgått tid fra start)\r\n"
                                    "\n\n\tJ10\n\tResultat\tStartnr\tNavn\tTid"
-                                   "\r\n\t 1\t4\tÅse Dal\tIkke Tid"
-                                   "\r\n\t 2\t2\tKari Bø\t2:04,70"
+                                   "\r\n\t 1\t2\tKari Bø\t2:04,70"
+                                   "\r\n\t\t4\tÅse Dal\tIkke Tid"
                                    "\n\n\tG10\n\tResultat\tStartnr\tNavn\tTid"
                                    "\r\n\t 1\t3\tPer Li\t2:04,70"
                                    "\r\n\t 2\t1\tOla Ås\t2:05,30"));
 }
 
-// Every kind, sort and option gives what the print window's preview receives after a first
-// opening with the same choices.
+// Every kind, sort and option gives what the print window's preview receives with the same
+// choices.
 TEST_F(ListCommand, SameTextAsThePrintWindow)
 {
     const QStringList arter = {QStringLiteral("start"), QStringLiteral("points"), QStringLiteral("results"),
@@ -117,7 +118,6 @@ TEST_F(ListCommand, SameTextAsThePrintWindow)
 
                     Competition kopi = *k;
                     ListeTilstand t;
-                    NummererForsteGang(kopi, t, klasser, nullptr);
                     ListeValg v;
                     v.art = a + 1;
                     v.sortering = (a == 0 && s == 3) ? 0 : s;
@@ -143,7 +143,7 @@ TEST_F(ListCommand, StartListAndEnglish)
     SettNorsk();
     EXPECT_TRUE(r.ut.startsWith(QStringLiteral("\tVinterrennet\r\n\t3.2.2026\r\n\tTime of day\r\n"
                                                 "\n\tStartno\tResult\tName\tStart\tMål\tTime"
-                                                "\r\n\t1\t 4\tOla Ås\t10:00:00,00\t10:02:05,30\t2:05,30")))
+                                                "\r\n\t1\t 3\tOla Ås\t10:00:00,00\t10:02:05,30\t2:05,30")))
         << r.ut.toStdString();
 }
 

@@ -67,7 +67,7 @@ TEST_F(Recover, WritesTheFileWithTheJournalAppliedAndLeavesTheInputAlone)
     JournalInnhold journal;
     ASSERT_TRUE(LesJournal(JournalSti(fil, QString()), journal));
     ASSERT_GE(journal.hendelser.size(), 2u);
-    EXPECT_EQ(r.out, QStringLiteral("applied: %1\n").arg(journal.hendelser.size()));
+    EXPECT_EQ(r.out, QStringLiteral("brukt: %1\n").arg(journal.hendelser.size()));
     auto lest = std::make_unique<Competition>();
     StandardKonkurranse(*lest);
     ASSERT_TRUE(LesKonkurranse(ut, *lest).ok());
@@ -85,7 +85,7 @@ TEST_F(Recover, RefusesWithoutAJournalOrWithOneThatDoesNotFit)
 
     Kjoring r = recover({annen, ut});
     EXPECT_EQ(r.rc, 1);
-    EXPECT_TRUE(r.err.startsWith(QStringLiteral("no journal: "))) << r.err.toStdString();
+    EXPECT_TRUE(r.err.startsWith(QStringLiteral("ingen journal: "))) << r.err.toStdString();
 
     // race.kon's journal given for other.kon.
     r = recover({annen, ut, QStringLiteral("--journal"), JournalSti(fil, QString())});

@@ -110,6 +110,14 @@ float VisningsTidTekst(const QString& tidCelle, const QString& startCelle, float
     return VisningsTid(float(LesTall(tidCelle)), float(LesTall(startCelle)), best, tidsvisning);
 }
 
+bool TellerForBesteTid(int kolonne, float tid, float start)
+{
+    if (tid == 0.0f)
+        return false;
+    // At the start everybody's time is their own start: 0 behind it, and that is the best.
+    return kolonne == Kol::Starttid || tid - start > 0.0f;
+}
+
 float BesteTidKlasse(const Competition& k, int kolonne, int rad, bool perKlasse)
 {
     float best = IngenBesteTid;
@@ -119,8 +127,9 @@ float BesteTidKlasse(const Competition& k, int kolonne, int rad, bool perKlasse)
         if (perKlasse && k.Deltaker[i][Kol::Klasse] != klasse)
             continue;
         const float tid = float(k.tall(i, kolonne));
-        const float d = tid - float(k.tall(i, Kol::Starttid));
-        if (tid != 0.0f && d < best)
+        const float start = float(k.tall(i, Kol::Starttid));
+        const float d = tid - start;
+        if (TellerForBesteTid(kolonne, tid, start) && d < best)
             best = d;
     }
     return best;
@@ -135,8 +144,9 @@ int Leder(const Competition& k, int kolonne)
     const int n = qBound(0, k.AntallDeltakere, MaksDeltakere);
     for (int i = 1; i <= n; ++i) {
         const float tid = float(k.tall(i, kolonne));
-        const float d = tid - float(k.tall(i, Kol::Starttid));
-        if (std::fabs(tid) >= 0.01f && d < best) {
+        const float start = float(k.tall(i, Kol::Starttid));
+        const float d = tid - start;
+        if (std::fabs(tid) >= 0.01f && TellerForBesteTid(kolonne, tid, start) && d < best) {
             best = d;
             leder = i;
         }

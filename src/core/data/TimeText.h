@@ -36,9 +36,16 @@ bool ErKlokkeformat(const QString& text);
 float VisningsTid(float t, float start, float best, int tidsvisning);
 float VisningsTidTekst(const QString& tidCelle, const QString& startCelle, float best, int tidsvisning);
 
-// Least (time in column c - start time) over the participants with a time in c; 90000 if none.
+// Whether a participant's time in column c counts for the best time there: a time was taken
+// and, after the start, it lies after the participant's own start (a result above 0), so a
+// runner registered at a place before starting is not the leader.
+bool TellerForBesteTid(int kolonne, float tid, float start);
+
+// Least (time in column c - start time) over the participants whose time counts
+// (TellerForBesteTid); 90000 if none.
 float BesteTid(const Competition& k, int kolonne);
 // As BesteTid, only over row r's class when perKlasse.
 float BesteTidKlasse(const Competition& k, int kolonne, int rad, bool perKlasse);
-// Row of the participant with the least (time in c - start time); 0 if none.
+// Row of the participant with the least (time in c - start time) among those whose time counts
+// and is at least 0.01 from zero; 0 if none.
 int Leder(const Competition& k, int kolonne);

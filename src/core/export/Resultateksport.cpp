@@ -97,27 +97,20 @@ int aar(const QString& tekst)
 Resultateksport LagResultateksport(const Competition& kilde)
 {
     Resultateksport e;
-    // The places are numbered as the print window's first opening numbers them; on a copy, so
-    // that exporting leaves the competition (and its change fingerprint) as it was.
+    // The order and the places are those of the result list, by class; on a copy, so that
+    // exporting leaves the competition (and its change fingerprint) as it was.
     auto k = std::make_unique<Competition>(kilde);
     ListeTilstand t;
-    NummererForsteGang(*k, t, true, &e.ukjenteKlasser);
+    Sorter(*k, t, Sortering::Tid, true, &e.ukjenteKlasser);
 
     const int n = qBound(0, k->AntallDeltakere, MaksDeltakere);
     const int poster = antallPoster(*k);
     std::vector<std::vector<Eksportdeltaker>> andre;
-    // The list counts every participant of a class, those without a time as well; their
-    // result (finish minus start with a time missing) is zero or negative and sorts them
-    // ahead of the finishers. A finisher's place is the list's place less the participants
-    // of the same class run the list put ahead without finishing.
-    int utenTid = 0;
     int cur = 0;
     for (int i = 1; i <= n && size_t(i) < t.Rekkefolge.size(); ++i) {
         const int rad = t.Rekkefolge[size_t(i)];
         const Competition::Rad& c = k->Deltaker[rad];
         const bool nyKlasse = i == 1 || c[Kol::Klasse] != k->Deltaker[t.Rekkefolge[size_t(i - 1)]][Kol::Klasse];
-        if (nyKlasse)
-            utenTid = 0;
         if (nyKlasse) {
             // A class met again (unknown class names share the first class's key, so their
             // rows can come between) continues its own group.
@@ -143,10 +136,9 @@ Resultateksport LagResultateksport(const Competition& kilde)
         else
             d.status = Eksportstatus::OK;
         if (d.status == Eksportstatus::OK) {
-            d.plass = LesHeltall(c[Kol::Plass]) - utenTid;
+            d.plass = LesHeltall(c[Kol::Plass]);
             e.klasser[size_t(cur)].deltakere.push_back(d);
         } else {
-            ++utenTid;
             andre[size_t(cur)].push_back(d);
         }
     }

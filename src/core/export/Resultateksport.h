@@ -10,15 +10,17 @@
 struct Competition;
 
 // Results for other systems: one CSV table or one IOF XML 3.0 ResultList. The order and the
-// places come from the result list of the print window (NummererForsteGang, within each
-// class); this file only decides what each participant's status is and writes it out.
+// places come from the result list of the print window (result order within each class,
+// Resultatrangering.h); this file only decides what each participant's status is and writes
+// it out.
 
 enum class Eksportstatus { OK, DidNotFinish, DidNotStart };
 
 struct Eksportdeltaker {
     int rad = 0;
     Eksportstatus status = Eksportstatus::DidNotStart;
-    // Place in the class for a finisher, 0 for everybody else.
+    // The result list's place in the class for a finisher (equal results share it), 0 for
+    // everybody else.
     int plass = 0;
     // Seconds since midnight, or -1 where no time was taken.
     double start = -1;

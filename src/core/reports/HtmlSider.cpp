@@ -1,6 +1,7 @@
 #include "HtmlSider.h"
 
 #include "Resultatliste.h"
+#include "Resultatrangering.h"
 
 #include "data/Competition.h"
 #include "data/Cp1252.h"
@@ -114,14 +115,16 @@ struct Bygger {
         float alle = IngenBesteTid;
         for (int i = 1; i <= n; ++i) {
             const float tid = float(k.tall(i, maal));
-            const float d = tid - float(k.tall(i, Kol::Starttid));
+            const float start = float(k.tall(i, Kol::Starttid));
+            const float d = tid - start;
+            const bool teller = TellerForBesteTid(maal, tid, start);
             const QString& klasse = k.Deltaker[size_t(i)][Kol::Klasse];
             auto it = perKlasse.find(klasse);
             if (it == perKlasse.end())
                 it = perKlasse.insert(klasse, IngenBesteTid);
-            if (tid != 0.0f && d < *it)
+            if (teller && d < *it)
                 *it = d;
-            if (tid != 0.0f && d < alle)
+            if (teller && d < alle)
                 alle = d;
         }
         beste.assign(size_t(n) + 1, alle);
@@ -348,7 +351,7 @@ struct Bygger {
 QString sorteringsnokkel(const Competition& k, const QString& tekst, int kolonne, QStringList* ukjente)
 {
     QString key;
-    if (kolonne == Kol::Startnr || kolonne == Kol::Resultat)
+    if (kolonne == Kol::Startnr)
         key = Nullfyll(tekst, 8, true);
     else if (kolonne == Kol::Klasse)
         key = Nullfyll(QString::number(KlasseNummer(k, tekst, ukjente)), 4, true);
@@ -364,6 +367,11 @@ void sorterEtter(Competition& k, ListeTilstand& t, int k1, int k2, bool klasser)
     const int n = antallRader(k);
     t.Rekkefolge.assign(size_t(n) + 1, 0);
     std::iota(t.Rekkefolge.begin() + 1, t.Rekkefolge.end(), 1);
+    // The result order and places are the print list's, by the same rule.
+    if (k1 == Kol::Resultat) {
+        RangerResultater(k, t.Rekkefolge, k2, klasser, nullptr);
+        return;
+    }
     std::vector<QString> nokkel(size_t(n) + 1);
     QHash<QString, QString> klassenokler;
     for (int r = 1; r <= n; ++r) {
@@ -380,8 +388,6 @@ void sorterEtter(Competition& k, ListeTilstand& t, int k1, int k2, bool klasser)
         nokkel[size_t(r)] = key;
     }
     Bytesorter(t.Rekkefolge, n, nokkel);
-    if (k1 == Kol::Resultat)
-        NummererPlasser(k, t, n, klasser);
 }
 }
 

@@ -1,6 +1,7 @@
 #include "Resultatliste.h"
 
 #include "Listetall.h"
+#include "Resultatrangering.h"
 
 #include "data/Competition.h"
 #include "data/Messages.h"
@@ -136,6 +137,10 @@ void Sorter2(Competition& k, ListeTilstand& t, int k1, int k2, bool klasserForst
         identitet(t.Rekkefolge, n);
     k1 = qBound(0, k1, AntallKolonner - 1);
     k2 = qBound(0, k2, AntallKolonner - 1);
+    if (k1 == Kol::Resultat) {
+        RangerResultater(k, t.Rekkefolge, k2, klasserForst, ukjente);
+        return;
+    }
 
     std::vector<QString> nokkel(size_t(n) + 1);
     QHash<QString, QString> klasser;
@@ -149,23 +154,6 @@ void Sorter2(Competition& k, ListeTilstand& t, int k1, int k2, bool klasserForst
         nokkel[size_t(r)] = key;
     }
     sorterPaNokkel(t, n, nokkel);
-
-    if (k1 == Kol::Resultat)
-        NummererPlasser(k, t, n, klasserForst);
-}
-
-void NummererPlasser(Competition& k, ListeTilstand& t, int n, bool klasserForst)
-{
-    int teller = 0;
-    for (int i = 1; i <= n; ++i) {
-        const int rad = t.Rekkefolge[size_t(i)];
-        const int forrige = t.Rekkefolge[size_t(i - 1)];
-        if (klasserForst && k.Deltaker[rad][Kol::Klasse] != k.Deltaker[forrige][Kol::Klasse])
-            teller = 0;
-        ++teller;
-        k.Deltaker[rad][Kol::Plass] = QLatin1Char(' ') + QString::number(teller);
-    }
-    t.PlasseringerGyldige = true;
 }
 
 int Sorter(Competition& k, ListeTilstand& t, int sortering, bool klasserForst, QStringList* ukjente)
@@ -182,7 +170,9 @@ int Sorter(Competition& k, ListeTilstand& t, int sortering, bool klasserForst, Q
     default: break;
     }
 
-    if (!t.PlasseringerGyldige) {
+    // Places are numbered on every rebuild, so a list printed after new times is right. The
+    // result sort numbers them itself; any other sort takes the result order first.
+    if (k1 != Kol::Resultat) {
         Sorter2(k, t, Kol::Resultat, k2, klasserForst, ukjente);
         identitet(t.Rekkefolge, n);
     }
@@ -196,11 +186,6 @@ int Sorter(Competition& k, ListeTilstand& t, int sortering, bool klasserForst, Q
         sorterPaNokkel(t, n, nokkel);
     }
     return kode;
-}
-
-void NummererForsteGang(Competition& k, ListeTilstand& t, bool klasserForst, QStringList* ukjente)
-{
-    Sorter(k, t, Sortering::Tid, klasserForst, ukjente);
 }
 
 Kolonneoverskrift KolonneOverskrift(int art, int sortering)
@@ -441,7 +426,7 @@ private:
                 const float tid = float(LesCelletall(c[Kol::Starttid + p]));
                 float& best = beste_[size_t(p) * antallGrupper + size_t(gruppe_[size_t(i)])];
                 const float d = tid - start;
-                if (tid != 0.0f && d < best)
+                if (TellerForBesteTid(Kol::Starttid + p, tid, start) && d < best)
                     best = d;
             }
         }

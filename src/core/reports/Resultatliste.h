@@ -26,13 +26,11 @@ inline constexpr int Etternavn = 2;
 inline constexpr int Tid = 3;
 }
 
-// What the print window keeps between rebuilds. The HTML pages read the order and share the
-// place flag, so it lives outside the window.
+// What the print window keeps between rebuilds. The HTML pages read the order, so it lives
+// outside the window.
 struct ListeTilstand {
     // List position -> participant row; index 0 holds 0 after a rebuild.
     std::vector<int> Rekkefolge;
-    // The place cells were numbered for the current class division.
-    bool PlasseringerGyldige = false;
     // Layout number (1..16) and tab stops in use of the last list built. The tab stop
     // defaults of a rebuild look at the count left by the one before.
     int Listeoppsett = 1;
@@ -88,22 +86,15 @@ QString SjNr(const Competition& k, const QString& tekst, int kolonne, QStringLis
 // order it leaves among equal keys is what users see, so it is kept exactly. nokkel[row] is
 // the key of each participant row, computed once.
 void Bytesorter(std::vector<int>& rekkefolge, int n, const std::vector<QString>& nokkel);
-// Places 1, 2, ... in the list order of rows 1..n (column 13), counted again from 1 at each
-// new class when klasserForst; the places are then valid for that division.
-void NummererPlasser(Competition& k, ListeTilstand& t, int n, bool klasserForst);
 
 // Sorts rekkefolge (positions 1..AntallDeltakere) by the key of column k1 then k2, the class
-// first when klasserForst; when k1 is the result column it numbers the places (column 13)
-// and marks them valid.
+// first when klasserForst. The result column (k1 = 26) gives the result order of
+// Resultatrangering.h and numbers the places (column 13).
 void Sorter2(Competition& k, ListeTilstand& t, int k1, int k2, bool klasserForst, QStringList* ukjente);
 
-// Computes the results, numbers the places when they are not valid, and puts the list order
-// for the sort code into t.Rekkefolge. Returns the code.
+// Computes the results, numbers the places (always in result order, whatever the sort) and
+// puts the list order for the sort code into t.Rekkefolge. Returns the code.
 int Sorter(Competition& k, ListeTilstand& t, int sortering, bool klasserForst, QStringList* ukjente);
-
-// The print window's first opening: the places are numbered in result order (second key
-// column 0, within each class when klasserForst) before the first list is shown.
-void NummererForsteGang(Competition& k, ListeTilstand& t, bool klasserForst, QStringList* ukjente);
 
 // Builds the list text from the order in t (SkrivTilRTF with Overskrift, SjekkNyKlasse and
 // UtAlle). Sets t.Listeoppsett and t.AntallTabulatorer.

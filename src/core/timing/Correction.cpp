@@ -38,6 +38,10 @@ bool AngreRegistrering(Competition& k, int rad)
     if (p <= 0)
         return false;
     EndreCelle(k, rad, Kol::Framdrift, QString::number(p - 1), QStringLiteral("undo"), p);
+    // The time taken back must not count in any list. Its text stays in the journal's event,
+    // from which it can be put back.
+    if (p <= MaksPoster + 1)
+        EndreCelle(k, rad, StedKolonne(p), QString(), QStringLiteral("undo"), p);
     return true;
 }
 

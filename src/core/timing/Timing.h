@@ -117,8 +117,9 @@ QStringList TidslisteLopendeTider(const Competition& k, int fraRad, float klokke
 
 // "Angre registrering av tiden kl: " / time of the last place passed / " for " name.
 QString AngreTekst(const Competition& k, int rad);
-// Takes back the participant's last registration (lowers the progress by one). A participant
-// who is not started has nothing to take back: false, nothing changed.
+// Takes back the participant's last registration: lowers the progress by one and empties the
+// time cell of the place taken back. A participant who is not started has nothing to take
+// back: false, nothing changed.
 bool AngreRegistrering(Competition& k, int rad);
 
 // Digit positions 1..8 of the edited text "00:00:00,00".

@@ -211,10 +211,7 @@ void Utskrift::oppdater(QStringList& ukjente)
     };
 
     if (!forsteKjoringFerdig_) {
-        // The first list shown is the start list in start number order, but its places are
-        // those of the result order: number them with the result sort first.
-        optTid->setChecked(true);
-        NummererForsteGang(k_, t_, cheKlasserForst->isChecked(), &ukjente);
+        // The first list shown is the start list in start number order.
         forsteKjoringFerdig_ = true;
         optStartnr->setChecked(true);
         // Selecting start number order has always rebuilt the list once in between; the tab
@@ -260,7 +257,6 @@ void Utskrift::optStartListe_Click()
 
 void Utskrift::cheKlasserForst_Click()
 {
-    t_.PlasseringerGyldige = false;
     Oppdater();
 }
 

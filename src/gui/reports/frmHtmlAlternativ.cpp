@@ -227,8 +227,6 @@ frmHtmlAlternativ::frmHtmlAlternativ(Competition& k, Settings& s, ListeTilstand&
     connect(comLukk, &QPushButton::clicked, this, &frmHtmlAlternativ::lukk);
     connect(cheBakBilde, &QCheckBox::clicked, this, &frmHtmlAlternativ::OppdaterForm);
     connect(picBakbilde, &QPushButton::clicked, this, &frmHtmlAlternativ::velgBilde);
-    // The place cells were numbered for one class division; switching it renumbers them.
-    connect(cheKlasser, &QCheckBox::clicked, this, [this] { t_.PlasseringerGyldige = false; });
 
     retranslate();
     OppdaterForm();

@@ -598,7 +598,7 @@ TEST(HtmlMal, TallSomIkkeErTallGirStandardverdien)
 }
 
 // The sort numbers the places and leaves the name order, as the print list would see it.
-TEST(HtmlSider, ResultatlistenNummererPlasseneOgMarkererDemGyldige)
+TEST(HtmlSider, ResultatlistenNummererPlassene)
 {
     SettNorsk();
     auto k = startOgMaal();
@@ -609,12 +609,11 @@ TEST(HtmlSider, ResultatlistenNummererPlasseneOgMarkererDemGyldige)
     v.sti = dir.filePath(QStringLiteral("r.htm"));
     ListeTilstand t;
     ASSERT_TRUE(SkrivHtml(*k, t, v).ok);
-    EXPECT_TRUE(t.PlasseringerGyldige);
-    // Within class A, by result as the print list orders it (a missing finish time gives a
-    // negative result, which sorts first there too), then class B starts again at 1.
-    EXPECT_EQ(k->Deltaker[3][Kol::Plass], QStringLiteral(" 1"));
-    EXPECT_EQ(k->Deltaker[4][Kol::Plass], QStringLiteral(" 2"));
-    EXPECT_EQ(k->Deltaker[1][Kol::Plass], QStringLiteral(" 3"));
+    // Within class A, by result as the print list orders it (no finish time is no result and
+    // no place), then class B starts again at 1.
+    EXPECT_EQ(k->Deltaker[4][Kol::Plass], QStringLiteral(" 1"));
+    EXPECT_EQ(k->Deltaker[1][Kol::Plass], QStringLiteral(" 2"));
+    EXPECT_EQ(k->Deltaker[3][Kol::Plass], QString());
     EXPECT_EQ(k->Deltaker[2][Kol::Plass], QStringLiteral(" 1"));
 }
 

@@ -73,9 +73,9 @@ TEST_F(Resultatliste, OneParticipantWithoutTimes)
     const Liste l = ByggListe(*k, t, valg(Listeart::Resultater, Sortering::Tid, false));
     EXPECT_EQ(k->Deltaker[1][Kol::Resultat], QStringLiteral(" 0"));
     EXPECT_EQ(SjNr(*k, k->Deltaker[1][Kol::Resultat], Kol::Resultat), QStringLiteral("000000"));
-    EXPECT_EQ(k->Deltaker[1][Kol::Plass], QStringLiteral(" 1"));
-    EXPECT_TRUE(t.PlasseringerGyldige);
-    EXPECT_EQ(l.tekst, Tittel + QStringLiteral("\n\tResultat\tStartnr\tNavn\tTid\r\n\t 1\t1\tOla Nordmann\t0:00,00"));
+    // No result, so no place; the result column still shows the time text of 0.
+    EXPECT_EQ(k->Deltaker[1][Kol::Plass], QString());
+    EXPECT_EQ(l.tekst, Tittel + QStringLiteral("\n\tResultat\tStartnr\tNavn\tTid\r\n\t\t1\tOla Nordmann\t0:00,00"));
 }
 
 TEST_F(Resultatliste, ResultTextIsTheShortestDifference)
@@ -120,43 +120,55 @@ TEST_F(Resultatliste, SortKeys)
     EXPECT_EQ(ukjente, QStringList{QStringLiteral("Veteran")});
 }
 
-// The result key has whole-second resolution: 125.30 and 124.70 tie and column 0 decides.
-TEST_F(Resultatliste, EqualWholeSecondsOrderByColumnZero)
+// Results rank to the hundredth: 124.70 before 125.30 whatever column 0 holds; only equal
+// hundredths leave the order to column 0, and they share the place.
+TEST_F(Resultatliste, ResultsRankToTheHundredth)
 {
     auto k = lag({{QStringLiteral("1"), QStringLiteral("Per"), {}, {}, QStringLiteral("0"), QStringLiteral("125.3"), QStringLiteral("A")},
                   {QStringLiteral("2"), QStringLiteral("Pal"), {}, {}, QStringLiteral("0"), QStringLiteral("124.7"), QStringLiteral("B")}});
     ListeTilstand t;
     const Liste l = ByggListe(*k, t, valg(Listeart::Resultater, Sortering::Tid, false));
-    EXPECT_EQ(orden(t), (std::vector<int>{1, 2}));
-    EXPECT_EQ(k->Deltaker[1][Kol::Plass], QStringLiteral(" 1"));
-    EXPECT_EQ(k->Deltaker[2][Kol::Plass], QStringLiteral(" 2"));
-    EXPECT_TRUE(l.tekst.endsWith(QStringLiteral("\r\n\t 1\t1\tPer \t2:05,30\r\n\t 2\t2\tPal \t2:04,70")));
+    EXPECT_EQ(orden(t), (std::vector<int>{2, 1}));
+    EXPECT_EQ(k->Deltaker[2][Kol::Plass], QStringLiteral(" 1"));
+    EXPECT_EQ(k->Deltaker[1][Kol::Plass], QStringLiteral(" 2"));
+    EXPECT_TRUE(l.tekst.endsWith(QStringLiteral("\r\n\t 1\t2\tPal \t2:04,70\r\n\t 2\t1\tPer \t2:05,30")));
 
-    // With column 0 the other way round the faster one comes first.
     k->Deltaker[1][0] = QStringLiteral("C");
     t = {};
     ByggListe(*k, t, valg(Listeart::Resultater, Sortering::Tid, false));
     EXPECT_EQ(orden(t), (std::vector<int>{2, 1}));
+
+    // An equal result: column 0 orders them, the place is shared.
+    k->Deltaker[1][Kol::Starttid + 1] = QStringLiteral("124.7");
+    t = {};
+    ByggListe(*k, t, valg(Listeart::Resultater, Sortering::Tid, false));
+    EXPECT_EQ(orden(t), (std::vector<int>{2, 1}));
+    EXPECT_EQ(k->Deltaker[1][Kol::Plass], QStringLiteral(" 1"));
     EXPECT_EQ(k->Deltaker[2][Kol::Plass], QStringLiteral(" 1"));
+    k->Deltaker[1][0] = QStringLiteral("A");
+    t = {};
+    ByggListe(*k, t, valg(Listeart::Resultater, Sortering::Tid, false));
+    EXPECT_EQ(orden(t), (std::vector<int>{1, 2}));
 }
 
-TEST_F(Resultatliste, StartedWithoutFinishComesFirst)
+TEST_F(Resultatliste, ParticipantsWithoutResultComeLastWithoutPlace)
 {
     auto k = lag({{QStringLiteral("1"), QStringLiteral("Kari"), QStringLiteral("Li"), {}, QStringLiteral("36000"), QStringLiteral("36100.25")},
                   {QStringLiteral("2"), QStringLiteral("Ola"), QStringLiteral("Bø"), {}, QStringLiteral("36030"), {}},
                   {QStringLiteral("3"), QStringLiteral("Per"), QStringLiteral("Ås"), {}, {}, {}}});
     ListeTilstand t;
     const Liste l = ByggListe(*k, t, valg(Listeart::Resultater, Sortering::Tid, false));
-    // "-36030" < "000000" < "000100"
-    EXPECT_EQ(orden(t), (std::vector<int>{2, 3, 1}));
-    EXPECT_EQ(k->Deltaker[2][Kol::Plass], QStringLiteral(" 1"));
-    EXPECT_EQ(k->Deltaker[3][Kol::Plass], QStringLiteral(" 2"));
-    EXPECT_EQ(k->Deltaker[1][Kol::Plass], QStringLiteral(" 3"));
+    // The finisher first; then those without a result by their whole-second keys:
+    // "-36030" < "000000".
+    EXPECT_EQ(orden(t), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(k->Deltaker[1][Kol::Plass], QStringLiteral(" 1"));
+    EXPECT_EQ(k->Deltaker[2][Kol::Plass], QString());
+    EXPECT_EQ(k->Deltaker[3][Kol::Plass], QString());
     EXPECT_EQ(l.tekst, Tittel
                   + QStringLiteral("\n\tResultat\tStartnr\tNavn\tTid"
-                                   "\r\n\t 1\t2\tOla Bø\tIkke Tid"
-                                   "\r\n\t 2\t3\tPer Ås\t0:00,00"
-                                   "\r\n\t 3\t1\tKari Li\t1:40,25"));
+                                   "\r\n\t 1\t1\tKari Li\t1:40,25"
+                                   "\r\n\t\t2\tOla Bø\tIkke Tid"
+                                   "\r\n\t\t3\tPer Ås\t0:00,00"));
 }
 
 TEST_F(Resultatliste, ClassDivisionGroupsInClassTableOrder)
@@ -204,7 +216,7 @@ TEST_F(Resultatliste, PlacesCountWithinClasses)
                   {QStringLiteral("4"), {}, {}, QStringLiteral("J"), QStringLiteral("0"), QStringLiteral("20")}},
                  {QStringLiteral("G"), QStringLiteral("J")});
     ListeTilstand t;
-    NummererForsteGang(*k, t, true, nullptr);
+    Sorter(*k, t, Sortering::Startnr, true, nullptr);
     EXPECT_EQ(k->Deltaker[3][Kol::Plass], QStringLiteral(" 1"));
     EXPECT_EQ(k->Deltaker[1][Kol::Plass], QStringLiteral(" 2"));
     EXPECT_EQ(k->Deltaker[4][Kol::Plass], QStringLiteral(" 1"));
@@ -212,15 +224,15 @@ TEST_F(Resultatliste, PlacesCountWithinClasses)
 
     // Without class division the places run over everybody.
     t = {};
-    NummererForsteGang(*k, t, false, nullptr);
+    Sorter(*k, t, Sortering::Startnr, false, nullptr);
     EXPECT_EQ(k->Deltaker[4][Kol::Plass], QStringLiteral(" 1"));
     EXPECT_EQ(k->Deltaker[3][Kol::Plass], QStringLiteral(" 2"));
     EXPECT_EQ(k->Deltaker[2][Kol::Plass], QStringLiteral(" 3"));
     EXPECT_EQ(k->Deltaker[1][Kol::Plass], QStringLiteral(" 4"));
 }
 
-// Valid places are reused by rebuilds that do not sort by result, until the flag is cleared.
-TEST_F(Resultatliste, StoredPlacesAreReusedUntilInvalidated)
+// Every rebuild numbers the places afresh, whatever the sort, so new times count at once.
+TEST_F(Resultatliste, PlacesAreNumberedOnEveryRebuild)
 {
     auto k = lag({{QStringLiteral("1"), {}, {}, {}, QStringLiteral("0"), QStringLiteral("50")},
                   {QStringLiteral("2"), {}, {}, {}, QStringLiteral("0"), QStringLiteral("40")}});
@@ -229,14 +241,14 @@ TEST_F(Resultatliste, StoredPlacesAreReusedUntilInvalidated)
     EXPECT_EQ(k->Deltaker[2][Kol::Plass], QStringLiteral(" 1"));
     k->Deltaker[2][Kol::Starttid + 1] = QStringLiteral("60");
     ByggListe(*k, t, valg(Listeart::Resultater, Sortering::Startnr, false));
-    EXPECT_EQ(k->Deltaker[2][Kol::Plass], QStringLiteral(" 1"));
-    // The result sort numbers every time.
-    ByggListe(*k, t, valg(Listeart::Resultater, Sortering::Tid, false));
     EXPECT_EQ(k->Deltaker[2][Kol::Plass], QStringLiteral(" 2"));
+    EXPECT_EQ(k->Deltaker[1][Kol::Plass], QStringLiteral(" 1"));
     k->Deltaker[2][Kol::Starttid + 1] = QStringLiteral("10");
-    t.PlasseringerGyldige = false;
     ByggListe(*k, t, valg(Listeart::Resultater, Sortering::Fornavn, false));
     EXPECT_EQ(k->Deltaker[2][Kol::Plass], QStringLiteral(" 1"));
+    k->Deltaker[2][Kol::Starttid + 1].clear();
+    ByggListe(*k, t, valg(Listeart::Navneliste, Sortering::Etternavn, false));
+    EXPECT_EQ(k->Deltaker[2][Kol::Plass], QString());
 }
 
 TEST_F(Resultatliste, UnknownClassReportedOncePerRebuild)
@@ -469,7 +481,7 @@ TEST_F(Resultatliste, EnglishTexts)
     const Liste l = ByggListe(*k, t, valg(Listeart::Resultater, Sortering::Tid, false, 3));
     SettNorsk();
     EXPECT_EQ(l.tekst, QStringLiteral("\tSkolerenn\r\n\t12.12.2026\r\n\tTime after leader\r\n"
-                                      "\n\tResult\tStartno\tName\tTime\r\n\t 1\t1\tOla \tNo Time"));
+                                      "\n\tResult\tStartno\tName\tTime\r\n\t\t1\tOla \tNo Time"));
 }
 
 // The swaps of the rank-based exchange sort are those of the text comparison, also among

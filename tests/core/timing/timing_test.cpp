@@ -5,6 +5,7 @@
 #include "data/Messages.h"
 #include "data/Numbers.h"
 #include "data/TimeText.h"
+#include "journal/Journal.h"
 #include "timing/Timing.h"
 
 #include <tuple>
@@ -369,12 +370,33 @@ TEST_F(TimingTest, EarlyRunningTimesOfTheTimeList)
 
 // ---- corrections ----
 
-TEST_F(RangeringTest, UndoShowsTheLastPlacePassedAndLowersTheProgress)
+namespace {
+// The changes reported to the journal, in order.
+struct Opptak : EndringsMottaker {
+    std::vector<CelleEndring> endringer;
+    void endring(const Competition&, const CelleEndring& e) override { endringer.push_back(e); }
+};
+}
+
+TEST_F(RangeringTest, UndoShowsTheLastPlacePassedLowersTheProgressAndEmptiesTheTime)
 {
     EXPECT_EQ(AngreTekst(k, 4), QStringLiteral("Angre registrering av tiden kl: \n10:11:30,00\n for F4 E4"));
+    const QString tid = k.celle(4, StedKolonne(3));
+    ASSERT_FALSE(tid.isEmpty());
+    Opptak opptak;
+    SettEndringsMottaker(&opptak);
     EXPECT_TRUE(AngreRegistrering(k, 4));
+    SettEndringsMottaker(nullptr);
     EXPECT_EQ(k.celle(4, Kol::Framdrift), QStringLiteral("2"));
-    EXPECT_FALSE(k.celle(4, StedKolonne(3)).isEmpty()); // the time stays
+    // The time taken back counts nowhere any more; the journal keeps it.
+    EXPECT_TRUE(k.celle(4, StedKolonne(3)).isEmpty());
+    ASSERT_EQ(opptak.endringer.size(), 2u);
+    EXPECT_EQ(opptak.endringer[0].kol, Kol::Framdrift);
+    EXPECT_EQ(opptak.endringer[1].hva, QStringLiteral("undo"));
+    EXPECT_EQ(opptak.endringer[1].kol, StedKolonne(3));
+    EXPECT_EQ(opptak.endringer[1].sted, 3);
+    EXPECT_EQ(opptak.endringer[1].gammel, tid);
+    EXPECT_EQ(opptak.endringer[1].ny, QString());
     EXPECT_EQ(ForfalteVedSted(k, 3, 1).LinjeRad, (std::vector<int>{1, 2, 3, 4, 5}));
 }
 

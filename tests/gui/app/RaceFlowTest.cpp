@@ -4,24 +4,32 @@
 #include "app/StoppeKlokke.h"
 #include "data/Competition.h"
 #include "data/Numbers.h"
+#include "data/Settings.h"
 #include "data/TimeText.h"
 #include "reports/Utskrift.h"
 #include "reports/utskriftslister.h"
 #include "setup/frmNyKonkurranse.h"
 #include "timing/TaTiden.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <QApplication>
+#include <memory>
 
 namespace {
 
@@ -116,6 +124,110 @@ TEST(RaceFlow, SetupStartFinishResultsAndSave)
 
     k.LagretSjekksum = Sjekksum(k);
     p.reset();
+    settKlokkekilde({});
+    DialogService::setTestMode(false);
+}
+
+
+// Places follow the times: three finishes and a result list, then a faster fourth finish, and
+// the next list has the new places, with the class division never touched.
+TEST(RaceFlow, AFasterFinishChangesThePlacesOfTheNextList)
+{
+    DialogService::setTestMode(true);
+    double klokke = 36100;
+    settKlokkekilde([&klokke] { return klokke; });
+    auto k = std::make_unique<Competition>();
+    StandardKonkurranse(*k);
+    Settings s;
+    k->AntallKlasser = 1;
+    k->Klasser[0][0] = QStringLiteral("G10");
+    k->Klasser[1][0].clear();
+    const char* navn[] = {"Ola", "Kari", "Per", "Siri"};
+    k->AntallDeltakere = 4;
+    for (int r = 1; r <= 4; ++r) {
+        auto& c = k->Deltaker[size_t(r)];
+        c[Kol::Startnr] = QString::number(r);
+        c[Kol::Fornavn] = QString::fromLatin1(navn[r - 1]);
+        c[Kol::Etternavn] = QStringLiteral("Li");
+        c[Kol::Klasse] = QStringLiteral("G10");
+        c[Kol::Starttid] = Tallform(36000 + 30 * (r - 1));
+        c[Kol::Framdrift] = QStringLiteral("1");
+    }
+    k->LagretSjekksum = Sjekksum(*k);
+    auto w = std::make_unique<StoppeKlokke>(*k, s);
+    w->show();
+
+    w->visTaTiden();
+    auto* t = w->vindu<TaTiden>();
+    ASSERT_NE(t, nullptr);
+    t->Timer1->stop();
+    t->Timer2->stop();
+    t->settSted(2);
+    t->OppdaterForm();
+    auto maal = [&](double tid) {
+        klokke = tid;
+        t->lisNavn->setCurrentRow(0);
+        QTest::keyClick(t->lisNavn, Qt::Key_Space);
+    };
+    // Ola 5:00, Kari 4:40, Per 5:40 after their starts.
+    for (double tid : {36300.0, 36310.0, 36400.0})
+        maal(tid);
+    ASSERT_EQ(k->framdrift(3), 2);
+
+    w->visUtskrift();
+    QApplication::processEvents();
+    auto* u = w->vindu<Utskrift>();
+    auto* forh = w->vindu<utskriftslister>();
+    ASSERT_NE(u, nullptr);
+    ASSERT_NE(forh, nullptr);
+    // The result list in start number order shows the places too.
+    u->optResultater->click();
+    u->optStartnr->click();
+    ASSERT_TRUE(u->cheKlasserForst->isChecked());
+    QString liste = forh->RTF1->toPlainText();
+    EXPECT_TRUE(liste.contains(QStringLiteral("\t1\tOla Li\t 2\t5:00,00\n\t2\tKari Li\t 1\t4:40,00\n"
+                                              "\t3\tPer Li\t 3\t5:40,00\n\t4\tSiri Li\t\tIkke Tid")))
+        << liste.toStdString();
+    u->comLukk->click();
+
+    // Siri, started last, is the fastest: 4:00.
+    maal(36330);
+    ASSERT_EQ(k->framdrift(4), 2);
+    w->visUtskrift();
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    EXPECT_TRUE(u->cheKlasserForst->isChecked());
+    EXPECT_TRUE(u->optStartnr->isChecked());
+    liste = forh->RTF1->toPlainText();
+    EXPECT_TRUE(liste.contains(QStringLiteral("\t1\tOla Li\t 3\t5:00,00\n\t2\tKari Li\t 2\t4:40,00\n"
+                                              "\t3\tPer Li\t 4\t5:40,00\n\t4\tSiri Li\t 1\t4:00,00")))
+        << liste.toStdString();
+    u->optTid->click();
+    liste = forh->RTF1->toPlainText();
+    EXPECT_TRUE(liste.contains(QStringLiteral("\t 1\t4\tSiri Li\t4:00,00\n\t 2\t2\tKari Li\t4:40,00\n"
+                                              "\t 3\t1\tOla Li\t5:00,00\n\t 4\t3\tPer Li\t5:40,00")))
+        << liste.toStdString();
+
+    // The printed list is the same.
+    if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("liste.pdf"));
+        DialogService::setPrintOutputFile(pdf);
+        DialogService::queueAnswer(true);
+        u->comSkriv->click();
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        const QString tekst = QString::fromUtf8(p.readAllStandardOutput());
+        const qsizetype siri = tekst.indexOf(QStringLiteral("Siri Li"));
+        const qsizetype per = tekst.indexOf(QStringLiteral("Per Li"));
+        EXPECT_TRUE(siri >= 0 && siri < per) << tekst.toStdString();
+        EXPECT_TRUE(tekst.contains(QRegularExpression(QStringLiteral("\\b1\\s+4\\s+Siri Li\\s+4:00,00"))))
+            << tekst.toStdString();
+    }
+
+    k->LagretSjekksum = Sjekksum(*k);
+    w.reset();
     settKlokkekilde({});
     DialogService::setTestMode(false);
 }

@@ -187,16 +187,15 @@ TEST_F(UtskriftTest, FirstOpeningShowsStartListWithResultPlaces)
     EXPECT_TRUE(o.w->optStartnr->isChecked());
     EXPECT_TRUE(o.w->cheKlasserForst->isChecked());
     EXPECT_FALSE(o.w->optTid->isEnabled());
-    EXPECT_TRUE(o.w->tilstand().PlasseringerGyldige);
 
-    // Places in result order within each class. Gutter: 7 never started (key 000000), then
-    // 3 (160.75) and 1 (185.25).
-    EXPECT_EQ(plass(*o.k, 7), QStringLiteral(" 1"));
-    EXPECT_EQ(plass(*o.k, 3), QStringLiteral(" 2"));
-    EXPECT_EQ(plass(*o.k, 1), QStringLiteral(" 3"));
+    // Places in result order within each class, for participants with a result only.
+    // Gutter: 3 (160.75), 1 (185.25); 7 never started.
+    EXPECT_EQ(plass(*o.k, 3), QStringLiteral(" 1"));
+    EXPECT_EQ(plass(*o.k, 1), QStringLiteral(" 2"));
+    EXPECT_EQ(plass(*o.k, 7), QString());
     EXPECT_EQ(plass(*o.k, 2), QStringLiteral(" 1")); // Jenter: 160.5 before 210
     EXPECT_EQ(plass(*o.k, 4), QStringLiteral(" 2"));
-    EXPECT_EQ(plass(*o.k, 5), QStringLiteral(" 1")); // Voksne: started, not finished
+    EXPECT_EQ(plass(*o.k, 5), QString());            // Voksne: started, not finished
     EXPECT_EQ(plass(*o.k, 6), QStringLiteral(" 1")); // no class
 
     // The preview holds the start list in start number order, grouped in class table order.
@@ -270,20 +269,23 @@ TEST_F(UtskriftTest, EveryChoiceRebuildsThePreview)
     }
 }
 
-TEST_F(UtskriftTest, ClassDivisionBoxRenumbersThePlaces)
+TEST_F(UtskriftTest, NewTimesAndTheClassDivisionBoxRenumberThePlaces)
 {
     Oppsett o;
     EXPECT_EQ(plass(*o.k, 2), QStringLiteral(" 1"));
-    // New times do not change stored places until the class division is switched.
+    EXPECT_EQ(plass(*o.k, 7), QString());
+    // New times count at the next rebuild.
     o.k->Deltaker[7][Kol::Starttid] = QStringLiteral("36180");
     o.k->Deltaker[7][Kol::Starttid + 1] = QStringLiteral("36300");
     klikk(o.w->optResultater);
     EXPECT_EQ(plass(*o.k, 7), QStringLiteral(" 1"));
+    EXPECT_EQ(plass(*o.k, 3), QStringLiteral(" 2"));
     klikk(o.w->cheKlasserForst);
     EXPECT_FALSE(o.w->cheKlasserForst->isChecked());
-    // Without classes, over everybody: 5 (started, not finished) first, then 7 (120 s).
-    EXPECT_EQ(plass(*o.k, 5), QStringLiteral(" 1"));
-    EXPECT_EQ(plass(*o.k, 7), QStringLiteral(" 2"));
+    // Without classes, over everybody: 7 (120 s), 2 (160.5 s); 5 (started, not finished) none.
+    EXPECT_EQ(plass(*o.k, 7), QStringLiteral(" 1"));
+    EXPECT_EQ(plass(*o.k, 2), QStringLiteral(" 2"));
+    EXPECT_EQ(plass(*o.k, 5), QString());
     EXPECT_FALSE(o.f->RTF1->toPlainText().contains(QStringLiteral("\n\n\tGutter")));
 }
 
@@ -566,7 +568,7 @@ TEST_F(UtskriftTest, PdfButtonWritesTheList)
     klikk(o.f->comPDF);
     const QString tekst = pdfTekst(fil);
     EXPECT_TRUE(tekst.contains(QStringLiteral("Skolerenn 2026")));
-    EXPECT_TRUE(tekst.contains(QRegularExpression(QStringLiteral("Ola Nordmann\\s+3\\s+3:05,25")))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(QRegularExpression(QStringLiteral("Ola Nordmann\\s+2\\s+3:05,25")))) << tekst.toStdString();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("resultater.pdf")});
 
     // Cancel writes nothing; a folder that does not exist gives a message and no file.

@@ -191,14 +191,6 @@ TEST_F(HtmlVindu, ForhandsvisningAvStorrelseOgFarger)
     EXPECT_EQ(!w->picBakbilde->isHidden(), w->cheBakBilde->isChecked());
 }
 
-// The class box shares the place flag with the print window's.
-TEST_F(HtmlVindu, KlasseboksenGjorPlasseneUgyldige)
-{
-    hoved->listeTilstand.PlasseringerGyldige = true;
-    w->cheKlasser->click();
-    EXPECT_FALSE(hoved->listeTilstand.PlasseringerGyldige);
-}
-
 // "Lagre mal" on a new window asks for a name; a template opened later restores every setting
 // and "Lagre mal" then writes straight to it.
 TEST_F(HtmlVindu, MalLagresOgApnesGjennomMenyene)
