@@ -108,6 +108,23 @@ bool frmSvarboks::vis(const QString& text, int mode, int icon)
     return result;
 }
 
+bool frmSvarboks::visSletting(const QString& tittel, const QString& text, int icon)
+{
+    for (int i = 0; i < 4; ++i)
+        Pict[i]->setVisible(i == icon && icon < 4);
+    setWindowTitle(tittel);
+    labSporsmal->setText(text);
+    comNei->setDefault(true);
+    comNei->setFocus();
+    const bool svar = DialogService::answerBox(text, 2, [this] {
+        exec();
+        return lastAnswer_;
+    }, tittel, true);
+    comJa->setDefault(true);
+    comJa->setFocus();
+    return svar;
+}
+
 frmSvarboks* svarboks()
 {
     static QPointer<frmSvarboks> box;
@@ -117,3 +134,7 @@ frmSvarboks* svarboks()
 }
 
 bool VisSporsmal(const QString& text, int mode, int icon) { return svarboks()->vis(text, mode, icon); }
+bool VisSletteSporsmal(const QString& tittel, const QString& text, int icon)
+{
+    return svarboks()->visSletting(tittel, text, icon);
+}
