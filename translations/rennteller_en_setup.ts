@@ -179,6 +179,18 @@
         <source>Retsett konkurransen</source>
         <translation>Reset the competition</translation>
     </message>
+    <message>
+        <source>Slett deltaker</source>
+        <translation>Delete participant</translation>
+    </message>
+    <message>
+        <source>Slett klasse</source>
+        <translation>Delete class</translation>
+    </message>
+    <message>
+        <source>Resett konkurransen: alle tider slettes</source>
+        <translation>Reset the competition: all times are deleted</translation>
+    </message>
 </context>
 <context>
     <name>frmSorter</name>

@@ -3,7 +3,8 @@
 The file holds window positions far outside a 1366 x 768 screen: after Open every window
 that is shown must lie wholly on the screen (inner windows inside the main window's
 work area). Then the setup window's participant navigator is stepped with the arrow keys,
-and a start number typed on the time registration list picks exactly that runner.
+and a start number typed on the time registration list picks exactly that runner; a refused
+one is cleared from the field.
 """
 
 import os
@@ -88,9 +89,10 @@ def scenario(s, cli):
     s.vent(lambda: len(s.alle("TaTiden/lisNavn#")) == 1, "number 4 due at the start")
     s.klikk("TaTiden/lisNavn#0")
     s.skriv("3")
-    s.vent(lambda: s.finn("TaTiden/texStartnr", tekst="3"), "the typed start number to be shown", 5)
     melding = s.vent(lambda: (o := s.finn("TaTiden/labStartnrMelding")) and "3" in o.tekst and o,
                      "a notice that number 3 is not due", 5)
+    # The refused number leaves the field, so the next digit begins a new number.
+    sjekk(s.finn("TaTiden/texStartnr").tekst == "", "the refused number is cleared from the field")
     s.bilde("ikke-startnr")
     s.tast("space")
     time.sleep(0.5)

@@ -223,6 +223,33 @@ std::optional<QString> lesHode(LineReader& in, const QString& text, bool bareSta
     return tr("første linje er ikke \"%1\"").arg(FilHodeV2);
 }
 
+// What the file did not fill is left from the competition read before: rows past its
+// participants, places past its finish, classes past its class count, and for a format 1.0
+// file (which has no classes) the old classes and the cells past its 27 per row. None of
+// that belongs to this competition; a window or command that later raises a count would
+// bring it back as participants of this one.
+void glemForrige(Competition& k, bool v1)
+{
+    const int n = qBound(0, k.AntallDeltakere, MaksDeltakere);
+    for (int r = n + 1; r <= MaksDeltakere; ++r)
+        for (QString& celle : k.Deltaker[r])
+            celle.clear();
+    for (int i = qBound(0, k.AntallPoster, MaksPoster) + 1; i <= MaksPoster; ++i)
+        k.Postnavn[i].clear();
+    if (v1) {
+        for (int r = 0; r <= n; ++r)
+            for (int c = 27; c < AntallKolonner; ++c)
+                k.Deltaker[r][c].clear();
+        k.AntallKlasser = 0;
+        k.AktivKlasse = 0;
+        k.Klasseverdi = 0;
+    }
+    for (int i = qBound(0, k.AntallKlasser, MaksKlasser) + 1; i <= MaksKlasser; ++i)
+        k.Klasser[i] = {};
+    if (v1)
+        k.Klasser[0] = {};
+}
+
 LesResultat lesTekst(const QString& text, const QString& path, Competition& k)
 {
     LesResultat res;
@@ -242,6 +269,7 @@ LesResultat lesTekst(const QString& text, const QString& path, Competition& k)
         res.detalj = fault->detalj;
         return res;
     }
+    glemForrige(fresh, v1);
     fresh.Filnavn = path;
     fresh.LagretSjekksum = Sjekksum(fresh);
     k = std::move(fresh);

@@ -64,16 +64,19 @@ QString DialogService::saveFileName(QWidget* parent, const QString& title, const
 }
 
 QMessageBox::StandardButton DialogService::question(QWidget* parent, const QString& title, const QString& text,
-                                                    QMessageBox::StandardButtons buttons)
+                                                    QMessageBox::StandardButtons buttons,
+                                                    QMessageBox::StandardButton defaultButton)
 {
     if (testMode()) {
         logEntry(title, text);
         const auto a = takeAnswer();
         if (a)
             return QMessageBox::StandardButton(a->toInt());
+        if (defaultButton != QMessageBox::NoButton)
+            return defaultButton;
         return buttons.testFlag(QMessageBox::Cancel) ? QMessageBox::Cancel : QMessageBox::No;
     }
-    return QMessageBox::question(parent, title, text, buttons);
+    return QMessageBox::question(parent, title, text, buttons, defaultButton);
 }
 
 void DialogService::message(QWidget* parent, const QString& title, const QString& text, QMessageBox::Icon icon)
@@ -147,14 +150,15 @@ bool DialogService::print(QWidget* parent, QPrinter* printer)
     return dlg.exec() == QDialog::Accepted;
 }
 
-bool DialogService::answerBox(const QString& text, int mode, const std::function<bool()>& show)
+bool DialogService::answerBox(const QString& text, int mode, const std::function<bool()>& show,
+                              const QString& title, bool noIsDefault)
 {
     if (testMode()) {
-        logEntry(QStringLiteral("?"), text);
+        logEntry(title, text);
         if (mode != 2)
             return true;
         const auto a = takeAnswer();
-        return a ? a->toBool() : true;
+        return a ? a->toBool() : !noIsDefault;
     }
     return show();
 }

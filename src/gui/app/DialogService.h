@@ -23,8 +23,11 @@ public:
                                 const QString& dir = QString());
     static QString saveFileName(QWidget* parent, const QString& title, const QString& filter,
                                 const QString& proposed = QString());
+    // defaultButton is what Enter answers; a question before something is deleted or reset
+    // gives No. In test mode a question left unanswered gets it too.
     static QMessageBox::StandardButton question(QWidget* parent, const QString& title, const QString& text,
-                                                QMessageBox::StandardButtons buttons);
+                                                QMessageBox::StandardButtons buttons,
+                                                QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
     static void message(QWidget* parent, const QString& title, const QString& text,
                         QMessageBox::Icon icon = QMessageBox::Information);
     static std::optional<QColor> color(QWidget* parent, const QColor& initial, const QString& title = QString());
@@ -34,7 +37,9 @@ public:
     static bool print(QWidget* parent, QPrinter* printer);
 
     // Answers of the program's own answer box (frmSvarboks).
-    static bool answerBox(const QString& text, int mode, const std::function<bool()>& show);
+    // noIsDefault: Enter answers no (in test mode, so does a question left unanswered).
+    static bool answerBox(const QString& text, int mode, const std::function<bool()>& show,
+                          const QString& title = QStringLiteral("?"), bool noIsDefault = false);
 
     // "Text|*.ext|Text2|*.*" -> "Text (*.ext);;Text2 (*.*)"
     static QString qtFilter(const QString& filter);

@@ -432,6 +432,15 @@ void StoppeKlokke::mnuNy_Click()
         return;
     NyKonkurranse(k_);
     journalByttet();
+    nyKonkurranseIMinnet();
+}
+
+void StoppeKlokke::nyKonkurranseIMinnet()
+{
+    // A list built for the competition before numbered places that are not this one's.
+    listeTilstand.PlasseringerGyldige = false;
+    listeTilstand.Rekkefolge.clear();
+    Q_EMIT konkurranseByttet();
     oppdaterTittel();
     OppdaterForm();
 }
@@ -450,8 +459,7 @@ bool StoppeKlokke::lesKonkurranse(const QString& path)
     }
     journalByttet();
     PlasserVinduer();
-    oppdaterTittel();
-    OppdaterForm();
+    nyKonkurranseIMinnet();
     if (journal_)
         tilbyJournal(JournalSti(path, QString()), path);
     return true;
@@ -474,13 +482,15 @@ bool StoppeKlokke::mnuImport_Click()
     const QString path = DialogService::openFileName(this, Melding::ImporterNavnTittel(), Melding::KonkurranseFilter());
     if (path.isEmpty())
         return false;
+    // What is typed in the setup window belongs to the competition the names are added to.
+    lagreOppsettsfelter();
     const LesResultat res = ImporterNavn(path, k_);
     if (!res.ok()) {
         VisSporsmal(medGrunn(Melding::FeilFil(), path, res.detalj), 1, 1);
         return false;
     }
     PlasserVinduer();
-    OppdaterForm();
+    nyKonkurranseIMinnet();
     return true;
 }
 

@@ -114,6 +114,11 @@ public:
 Q_SIGNALS:
     // The competition was replaced or refreshed (New, Open, Import names, activation).
     void oppdatert();
+    // Another competition took the place of the one in memory, or its participant rows were
+    // renumbered (New, Open, Import names, a replayed journal): what a window keeps of the
+    // one before (fields, list lines, a selected line, an undo) no longer belongs to anything.
+    // Sent before oppdatert.
+    void konkurranseByttet();
     // Every 50 ms: the program clock as "00:00:00" and as "00:00:00,00".
     void tikk(const QString& tid, const QString& tidMedHundredeler);
     // The setup window changed the number of timing places (AntallPoster): the timing
@@ -159,6 +164,8 @@ private:
     QTimer* autolagring_ = nullptr;
     void journalLagret(const QString& path);
     void journalByttet();
+    // The windows drop what they keep of the competition before, then everything refreshes.
+    void nyKonkurranseIMinnet();
 
 public:
     QMdiArea* mdiArea;

@@ -14,6 +14,7 @@ void StoppeKlokke::visImportTider()
         leggTilVindu(QStringLiteral("frmImportTider"), w);
         // A merge or its undo: the main window and the timing windows show the new times.
         connect(w, &frmImportTider::tiderEndret, this, &StoppeKlokke::OppdaterForm);
+        connect(this, &StoppeKlokke::konkurranseByttet, w, &frmImportTider::konkurranseByttet);
         // A competition opened or replaced while the window is open is counted afresh.
         connect(this, &StoppeKlokke::oppdatert, w, [w] {
             if (w->isVisible())

@@ -109,7 +109,6 @@ bool StoppeKlokke::tilbyJournal(const QString& journalsti, const QString& fil)
     k_ = *fersk;
     journal_->fortsett(journalsti, g.journal);
     PlasserVinduer();
-    oppdaterTittel();
-    OppdaterForm();
+    nyKonkurranseIMinnet();
     return true;
 }

@@ -20,6 +20,7 @@ void StoppeKlokke::visOppsett()
     if (!w) {
         w = new frmNyKonkurranse(k_, s_, mdiArea);
         leggTilVindu(QStringLiteral("frmNyKonkurranse"), w);
+        connect(this, &StoppeKlokke::konkurranseByttet, w, &frmNyKonkurranse::konkurranseByttet);
         connect(this, &StoppeKlokke::oppdatert, w, &frmNyKonkurranse::oppdaterFraHoved);
         connect(mdiArea, &QMdiArea::subWindowActivated, w,
                 [w](QMdiSubWindow* sub) { w->settAktiv(sub && sub->widget() == w); });

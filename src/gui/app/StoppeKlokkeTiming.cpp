@@ -35,6 +35,7 @@ TaTiden* taTiden(StoppeKlokke* sk)
         l->OppdaterForm();
     });
     QObject::connect(w, &TaTiden::visMellomtider, sk, &StoppeKlokke::visTidsListe);
+    QObject::connect(sk, &StoppeKlokke::konkurranseByttet, w, &TaTiden::konkurranseByttet);
     QObject::connect(sk, &StoppeKlokke::oppdatert, w, [w] {
         if (w->isVisible())
             w->Form_Activate();
@@ -58,6 +59,7 @@ TidsListe* tidsListe(StoppeKlokke* sk)
         }
     });
     QObject::connect(w, &TidsListe::angret, sk, [sk] { taTiden(sk)->Form_Activate(); });
+    QObject::connect(sk, &StoppeKlokke::konkurranseByttet, w, &TidsListe::konkurranseByttet);
     QObject::connect(w, &TidsListe::visTidsvisningsvalg, sk, [sk] { sk->visAlternativer(frmAlternativer::Diverse); });
     QObject::connect(sk, &StoppeKlokke::oppdatert, w, [w] {
         if (w->isVisible())

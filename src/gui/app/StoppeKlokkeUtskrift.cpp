@@ -42,6 +42,11 @@ void StoppeKlokke::visUtskrift()
             if (w->isVisible())
                 w->Form_Activate();
         });
+        // A preview left open shows the list of the competition before: built afresh.
+        connect(this, &StoppeKlokke::konkurranseByttet, w, [w, forh] {
+            if (!w->isVisible() && forh->isVisible())
+                w->Form_Activate();
+        });
     }
     visVindu(w);
 }

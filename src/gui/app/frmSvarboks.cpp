@@ -108,6 +108,31 @@ bool frmSvarboks::vis(const QString& text, int mode, int icon)
     return result;
 }
 
+bool frmSvarboks::visSletting(const QString& tittel, const QString& text, int icon)
+{
+    for (int i = 0; i < 4; ++i)
+        Pict[i]->setVisible(i == icon && icon < 4);
+    setWindowTitle(tittel);
+    labSporsmal->setText(text);
+    // Wide enough that the window manager shows the whole caption (it is centred, in bold,
+    // between the icon and the title-bar buttons).
+    QFont fet = QApplication::font();
+    fet.setBold(true);
+    const QFontMetrics fm(fet);
+    const int forMinste = minimumWidth();
+    setMinimumWidth(fm.horizontalAdvance(tittel) + 10 * fm.height());
+    comNei->setDefault(true);
+    comNei->setFocus();
+    const bool svar = DialogService::answerBox(text, 2, [this] {
+        exec();
+        return lastAnswer_;
+    }, tittel, true);
+    setMinimumWidth(forMinste);
+    comJa->setDefault(true);
+    comJa->setFocus();
+    return svar;
+}
+
 frmSvarboks* svarboks()
 {
     static QPointer<frmSvarboks> box;
@@ -117,3 +142,7 @@ frmSvarboks* svarboks()
 }
 
 bool VisSporsmal(const QString& text, int mode, int icon) { return svarboks()->vis(text, mode, icon); }
+bool VisSletteSporsmal(const QString& tittel, const QString& text, int icon)
+{
+    return svarboks()->visSletting(tittel, text, icon);
+}

@@ -268,6 +268,12 @@ void frmImportTider::comImporter_Click()
     Q_EMIT tiderEndret();
 }
 
+void frmImportTider::konkurranseByttet()
+{
+    angring_ = ImportAngring();
+    comAngre->setEnabled(false);
+}
+
 void frmImportTider::comAngre_Click()
 {
     if (!AngreImport(k_, angring_)) {

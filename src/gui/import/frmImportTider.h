@@ -35,6 +35,8 @@ public:
     void comHentFil_Click();
     void comImporter_Click();
     void comAngre_Click();
+    // Another competition is in memory: the undo of an import into the one before is gone.
+    void konkurranseByttet();
     void settHjelpetekster(bool vis);
 
     const Importtabell& importtabell() const { return *tabell_; }

@@ -129,8 +129,10 @@ void ClassesTab::nyKlasse()
 void ClassesTab::comSlettKlasse_Click()
 {
     Opptatt o(opptatt_);
-    if (DialogService::question(this, comSlettKlasse->text(), Melding::ErDuSikker(),
-                                QMessageBox::Yes | QMessageBox::No)
+    const int valgt = lstKlasser->currentRow();
+    const QString navn = valgt >= 0 && valgt <= k_.AntallKlasser && valgt <= MaksKlasser ? k_.Klasser[size_t(valgt)][0] : QString();
+    const QString tittel = frmNyKonkurranse::tr("Slett klasse") + (navn.isEmpty() ? QString() : QStringLiteral(": ") + navn);
+    if (DialogService::question(this, tittel, Melding::ErDuSikker(), QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
         != QMessageBox::Yes)
         return;
     const int s = lstKlasser->currentRow();
@@ -161,7 +163,7 @@ void ClassesTab::comFjernAlleKlasser_Click()
 {
     Opptatt o(opptatt_);
     if (DialogService::question(this, comFjernAlleKlasser->text(), Melding::FjerneAlleKlasser(),
-                                QMessageBox::Yes | QMessageBox::No)
+                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
         != QMessageBox::Yes)
         return;
     QStringList meld;

@@ -80,8 +80,10 @@ void CompetitionTab::lagreTekster()
 void CompetitionTab::comJa_Click()
 {
     Opptatt o(opptatt_);
-    if (DialogService::question(this, Melding::Resett(), Melding::SikkerResett(),
-                                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)
+    // Every registered time goes: Enter must not be the way to do it.
+    if (DialogService::question(this, frmNyKonkurranse::tr("Resett konkurransen: alle tider slettes"),
+                                Melding::SikkerResett(), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                QMessageBox::No)
         != QMessageBox::Yes)
         return;
     ResettKonkurranse(k_);

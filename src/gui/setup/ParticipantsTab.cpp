@@ -291,7 +291,9 @@ void ParticipantsTab::comSlett_Click()
 {
     Opptatt o(opptatt_);
     const QString navn = texDeltaker[0]->text() + QLatin1Char(' ') + texDeltaker[1]->text();
-    if (!VisSporsmal(Melding::SikkerSlette() + navn, 2, 4))
+    const QString tittel = frmNyKonkurranse::tr("Slett deltaker")
+        + (navn.trimmed().isEmpty() ? QString() : QStringLiteral(": ") + navn.trimmed());
+    if (!VisSletteSporsmal(tittel, Melding::SikkerSlette() + navn, 4))
         return;
     SlettDeltaker(k_, k_.AktivDeltaker);
     ArrayTilForm();

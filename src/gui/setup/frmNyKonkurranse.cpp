@@ -288,6 +288,18 @@ void frmNyKonkurranse::oppdaterFraHoved()
     Form_Activate();
 }
 
+void frmNyKonkurranse::konkurranseByttet()
+{
+    Opptatt o(opptatt_);
+    lastOppsettstekster();
+    fraDeltakere->settOppNaviger();
+    fraStartintervall->settOppVScroll();
+    fraMellomtider->fyllMellomtider();
+    OppdaterForm();
+    InitKlasse();
+    ArrayTilForm();
+}
+
 void frmNyKonkurranse::SSTab1_Click(int ny)
 {
     const int forrige = forrigeFane_;
@@ -305,6 +317,10 @@ void frmNyKonkurranse::SSTab1_Click(int ny)
 void frmNyKonkurranse::comOK_Click()
 {
     Form_Deactivate();
+    // Hidden, the window is no longer the active one, whether or not the work area says so:
+    // showing it again is a new activation that loads the competition of that moment.
+    aktiv_ = false;
+    bortForMelding_ = false;
     vinduRamme(this)->hide();
     Q_EMIT lukket();
 }

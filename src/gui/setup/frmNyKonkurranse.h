@@ -47,6 +47,9 @@ public:
     // The competition was replaced or refreshed: reload the name, date and setup texts, and
     // the participant fields unless they still show the stored row.
     void oppdaterFraHoved();
+    // Another competition is in memory: every field, list and counter is loaded from it and
+    // nothing shown of the one before is stored, whether the window is shown or hidden.
+    void konkurranseByttet();
     // "Set": planned start times, countdown and start mode cells.
     void comSet_Click();
     const KlasseData& klasseData() const;

@@ -170,6 +170,25 @@ void TaTiden::changeEvent(QEvent* e)
 void TaTiden::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
+    // Opened again after "Lukk": a line or number left from before is not what the operator
+    // sees as the next one. (A restored main window shows it again on its own: kept.)
+    if (!e->spontaneous())
+        fraForsteForfalte();
+    Form_Activate();
+}
+
+void TaTiden::fraForsteForfalte()
+{
+    ValgtLinje = 0;
+    Startnr->skjulMelding();
+    Startnr->tom();
+    const QSignalBlocker b(VScroll1);
+    VScroll1->setValue(VScroll1->minimum());
+}
+
+void TaTiden::konkurranseByttet()
+{
+    fraForsteForfalte();
     Form_Activate();
 }
 
@@ -239,8 +258,12 @@ void TaTiden::velgStartnr(bool visMelding)
     const StartnrTreff t = FinnStartnr(k_, AlleForfalte(k_, sted()), nr, false);
     if (t.utfall != StartnrTreff::Funnet) {
         lisNavn->setCurrentRow(-1);
-        if (visMelding && (t.utfall == StartnrTreff::IkkeHer || t.utfall == StartnrTreff::Ukjent))
+        if (visMelding && (t.utfall == StartnrTreff::IkkeHer || t.utfall == StartnrTreff::Ukjent)) {
+            // No more digits can make a number due here (none due begins with these): the
+            // notice stays, the field starts over.
+            Startnr->tom();
             Startnr->visMelding(startnrMelding(t.utfall, nr));
+        }
         return;
     }
     // A notice about this number is out of date once it is due (an undo made it due again).
@@ -264,15 +287,16 @@ void TaTiden::RegistrerStartnr(float klokke)
         return;
     const StartnrTreff t = FinnStartnr(k_, AlleForfalte(k_, sted()), nr, true);
     if (t.utfall != StartnrTreff::Funnet) {
+        // Refused: the notice names the number, and the next digit begins a new one. No line
+        // is selected, so a blind space bar registers nobody.
         lisNavn->setCurrentRow(-1);
+        Startnr->tom();
         Startnr->visMelding(startnrMelding(t.utfall, nr));
         return;
     }
-    // The line keeps its place, so it selects the next due participant afterwards.
-    const auto i = std::find(LinjeRad.begin(), LinjeRad.end(), t.rad);
-    if (i != LinjeRad.end())
-        ValgtLinje = int(i - LinjeRad.begin());
-    Startnr->tom();
+    // The participant was picked by number, wherever in the list: the next space bar is for
+    // the first one due again, not for whoever moved up to that line.
+    fraForsteForfalte();
     RegistrerTid(k_, t.rad, sted(), klokke);
     OppdaterForm();
     Q_EMIT registrert();
@@ -280,6 +304,8 @@ void TaTiden::RegistrerStartnr(float klokke)
 
 void TaTiden::stedEndret()
 {
+    // Lines and numbers of the place before mean other participants here.
+    fraForsteForfalte();
     OppdaterForm();
     if (Check1->isChecked())
         Q_EMIT stedSynkroniseres(sted());
@@ -324,6 +350,13 @@ bool TaTiden::eventFilter(QObject* o, QEvent* e)
             }
             ValgtLinje = lisNavn->currentRow();
             StartLoper(klokke);
+            return true;
+        }
+        // Esc after a refused number: the line the space bar would take is selected again.
+        if (ke->key() == Qt::Key_Escape && Startnr->tekst().isEmpty() && lisNavn->currentRow() < 0) {
+            Startnr->skjulMelding();
+            ValgtLinje = qMax(0, ValgtLinje);
+            lisNavn->setCurrentRow(ValgtLinje < lisNavn->count() ? ValgtLinje : -1);
             return true;
         }
         if (Startnr->listetast(ke))

@@ -31,6 +31,8 @@ public:
     void RegistrerStartnr(float klokke);
     // Starts everybody at once; the automatic start then ends for good.
     void StartAlle();
+    // Another competition is in memory: the list starts afresh at its first due participant.
+    void konkurranseByttet();
 
     // The timers' work, callable directly.
     void Timer1_Timer(); // running times and the countdown
@@ -79,6 +81,9 @@ private:
     void visNedtelling(int rad, float klokke);
     void skjul();
     void startnrEndret();
+    // The list from its top with the first line selected and no number typed, as when the
+    // window is first opened: the next space bar registers the first participant due.
+    void fraForsteForfalte();
     void velgStartnr(bool visMelding);
     QString startnrMelding(int utfall, const QString& nr) const;
 

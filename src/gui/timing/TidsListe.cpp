@@ -204,6 +204,20 @@ void TidsListe::OppdaterForm()
     Label1->setText(h >= 1 && h <= MaksPoster + 1 ? k_.Postnavn[h - 1] : QString());
 }
 
+void TidsListe::konkurranseByttet()
+{
+    Startnr->skjulMelding();
+    Startnr->tom();
+    {
+        const QSignalBlocker b(VScroll1);
+        VScroll1->setValue(VScroll1->minimum());
+    }
+    lisNavn->setCurrentRow(-1);
+    lisTid->setCurrentRow(-1);
+    settOppRullefelt();
+    OppdaterForm();
+}
+
 void TidsListe::nyttSted()
 {
     OppdaterForm();

@@ -24,6 +24,8 @@ public:
     void Form_Activate();
     // Rebuilds the ranking and the shown lines.
     void OppdaterForm();
+    // Another competition is in memory: the ranking from its top, no line or number kept.
+    void konkurranseByttet();
     // Takes back the last registration of an entry after asking; left/top place the
     // question (twips from this window's corner).
     void AngreSPACE(int post, int left, int top);

@@ -138,20 +138,25 @@ TEST_F(CompetitionFile, SaveAndLoadKeepsEveryTable)
     EXPECT_EQ(readBytes(path("s2.kon")), bytes);
 }
 
-TEST_F(CompetitionFile, VersionOneLoadsWithoutTouchingClassesAndSavesAsVersionTwo)
+// A format 1.0 file has no classes and no cells past 26: the competition open before must not
+// lend it its own, row by row, nor its rows, places and classes past the file's counts.
+TEST_F(CompetitionFile, VersionOneLoadsNothingOfTheCompetitionBeforeAndSavesAsVersionTwo)
 {
     ASSERT_TRUE(writeBytes(path("old.kon"), versionOneFile(2, 1)));
-    auto k = sample();  // its classes and cells 27..30 must survive
+    auto k = sample();
     const LesResultat res = LesKonkurranse(path("old.kon"), *k);
     ASSERT_TRUE(res.ok()) << res.detalj.toStdString();
     EXPECT_EQ(res.format, QStringLiteral("1.0"));
     EXPECT_EQ(k->AntallDeltakere, 2);
     EXPECT_EQ(k->Deltaker[0][1], QStringLiteral("Gammelt renn"));
     EXPECT_EQ(k->Deltaker[2][1], QStringLiteral("Navn2"));
-    EXPECT_EQ(k->Deltaker[1][Kol::Klasse], QStringLiteral("H10"));
-    EXPECT_EQ(k->Deltaker[2][30], QStringLiteral("x2"));
-    EXPECT_EQ(k->AntallKlasser, 2);
-    EXPECT_EQ(k->Klasser[1][0], QStringLiteral("D10"));
+    EXPECT_EQ(k->Deltaker[1][Kol::Klasse], QString());
+    EXPECT_EQ(k->Deltaker[2][30], QString());
+    EXPECT_EQ(k->AntallKlasser, 0);
+    EXPECT_EQ(k->Klasser[0][0], QString());
+    EXPECT_EQ(k->Klasser[1][0], QString());
+    EXPECT_EQ(k->Deltaker[3][Kol::Fornavn], QString()); // the third row of the one before
+    EXPECT_EQ(k->Postnavn[2], QString());
     EXPECT_EQ(k->Deltaker[1][Kol::Starttid], QString());  // cells 0..26 come from the file
 
     ASSERT_TRUE(SkrivKonkurranse(path("new.kon"), *k));

@@ -350,7 +350,8 @@ TEST_F(SetupWindows, ResetAnsweredNoChangesNothingYesClearsTimes)
     EXPECT_EQ(k->Deltaker[1][Kol::Fornavn], "A");
     EXPECT_FALSE(k->Endret);
     EXPECT_EQ(resatt, 1);
-    EXPECT_TRUE(DialogService::log().last().startsWith("Resett: Er du sikker på at du ønsker å resette"));
+    EXPECT_TRUE(DialogService::log().last().startsWith(
+        "Resett konkurransen: alle tider slettes: Er du sikker på at du ønsker å resette"));
 }
 
 TEST_F(SetupWindows, DeleteAsksWithTheAnswerBox)
@@ -361,7 +362,7 @@ TEST_F(SetupWindows, DeleteAsksWithTheAnswerBox)
     DialogService::queueAnswer(false);
     w->comSlett->click();
     EXPECT_EQ(k->AntallDeltakere, 2);
-    EXPECT_EQ(DialogService::log().last(), "?: Er du sikker på at du vil slette Ola Nordmann");
+    EXPECT_EQ(DialogService::log().last(), "Slett deltaker: Ola Nordmann: Er du sikker på at du vil slette Ola Nordmann");
     DialogService::queueAnswer(true);
     w->comSlett->click();
     EXPECT_EQ(k->AntallDeltakere, 1);

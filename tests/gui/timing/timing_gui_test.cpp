@@ -3,6 +3,7 @@
 #include "app/DialogService.h"
 #include "app/StoppeKlokke.h"
 #include "data/Competition.h"
+#include "data/CompetitionFile.h"
 #include "data/Language.h"
 #include "data/Numbers.h"
 #include "data/Settings.h"
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 
@@ -320,17 +322,22 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // "1" on the line of 1 stays on 1 (no jump to 10), and "13" is 13 (not 1, then 3).
         StartnrTaster{"1", "1", "1 - F1 E1", "", 0}, StartnrTaster{"13", "13", "13 - F13 E13", "", 0},
-        StartnrTaster{"13 ", "", "14 - F14 E14", "", 13}, StartnrTaster{"13\n", "", "14 - F14 E14", "", 13},
-        StartnrTaster{"7 ", "", "8 - F8 E8", "", 7}, StartnrTaster{"13\b", "1", "1 - F1 E1", "", 0},
+        // After a registration by number the first due participant is selected again.
+        StartnrTaster{"13 ", "", "1 - F1 E1", "", 13}, StartnrTaster{"13\n", "", "1 - F1 E1", "", 13},
+        StartnrTaster{"7 ", "", "1 - F1 E1", "", 7}, StartnrTaster{"13\b", "1", "1 - F1 E1", "", 0},
         StartnrTaster{"13\b\b", "", "1 - F1 E1", "", 0}, StartnrTaster{"13e", "", "1 - F1 E1", "", 0},
-        // Numbers nobody due has: a notice, nothing selected, and never a registration.
-        StartnrTaster{"99", "99", "", "There is no start no. 99", 0},
-        StartnrTaster{"99 ", "99", "", "There is no start no. 99", 0},
-        StartnrTaster{"99\n", "99", "", "There is no start no. 99", 0},
-        StartnrTaster{"4", "4", "", "Start no. 4 is not due here", 0},
-        StartnrTaster{"4 ", "4", "", "Start no. 4 is not due here", 0},
-        // The next key takes the notice away.
-        StartnrTaster{"99\b", "9", "9 - F9 E9", "", 0}, StartnrTaster{"4e", "", "1 - F1 E1", "", 0},
+        // Numbers nobody due has: a notice, the field emptied, nothing selected, and never a
+        // registration, also not by the Space or Enter that follows.
+        StartnrTaster{"99", "", "", "There is no start no. 99", 0},
+        StartnrTaster{"99 ", "", "", "", 0},
+        StartnrTaster{"99\n", "", "", "", 0},
+        StartnrTaster{"4", "", "", "Start no. 4 is not due here", 0},
+        StartnrTaster{"4 ", "", "", "", 0},
+        // The next digit after a refused number begins a new one.
+        StartnrTaster{"49", "9", "9 - F9 E9", "", 0}, StartnrTaster{"49 ", "", "1 - F1 E1", "", 9},
+        StartnrTaster{"991 ", "", "2 - F2 E2", "", 1},
+        // The next key takes the notice away; Esc brings the selection back.
+        StartnrTaster{"99\b", "", "", "", 0}, StartnrTaster{"4e", "", "1 - F1 E1", "", 0},
         // The arrow keys move as before and give up the typed number.
         StartnrTaster{"13v", "", "14 - F14 E14", "", 0}, StartnrTaster{"13v ", "", "15 - F15 E15", "", 14},
         // Without a typed number Space takes the selected line and Enter does nothing.
@@ -1037,6 +1044,80 @@ TEST_F(TimingGui, SetupChangesReachTheTimingWindows)
     t->Timer2->stop();
     Q_EMIT sk->konkurranseResatt();
     EXPECT_TRUE(t->Timer2->isActive());
+}
+
+}
+
+namespace {
+
+// The space bar after a registration by typed number, a change of place, a reopening of the
+// window and an Open takes the first participant due at the place, as on first use, never
+// whoever moved up to the line selected before.
+TEST_F(TimingGui, SpaceAfterANumberAPlaceChangeAReopeningAndAnOpenTakesTheFirstDue)
+{
+    lag(40);
+    for (int i = 1; i <= 40; ++i)
+        start(i, 36000 + 30 * (i - 1));
+    sk->show();
+    QApplication::setActiveWindow(sk.get());
+    TaTiden* t = taTiden();
+    const int maal = 3;
+    t->settSted(maal);
+    auto trykk = [&](Qt::Key tast, int ganger = 1) {
+        for (int i = 0; i < ganger; ++i)
+            QTest::keyClick(t->lisNavn, tast);
+    };
+    auto registrert = [&](int sted) {
+        QStringList nr;
+        for (int i = 1; i <= 40; ++i)
+            if (k.framdrift(i) == sted && !k.celle(i, StedKolonne(sted)).isEmpty() && k.celle(i, StedKolonne(sted)) == Tallform(klokke))
+                nr << k.celle(i, Kol::Startnr);
+        return nr.join(QLatin1Char(','));
+    };
+
+    // A number far down the list, then Space alone: the first due, not the one after 35.
+    QTest::keyClicks(t->lisNavn, QStringLiteral("35"));
+    klokke = 37000;
+    trykk(Qt::Key_Space);
+    EXPECT_EQ(registrert(maal), "35");
+    klokke = 37001;
+    trykk(Qt::Key_Space);
+    EXPECT_EQ(registrert(maal), "1");
+
+    // A line picked at the finish, then the intermediate place.
+    trykk(Qt::Key_Down, 3);
+    t->HScroll1->setValue(2);
+    klokke = 37002;
+    trykk(Qt::Key_Space);
+    EXPECT_EQ(registrert(2), "2");
+
+    // Closed with a line picked, opened again.
+    trykk(Qt::Key_Down, 4);
+    t->comOK->click();
+    ASSERT_FALSE(t->isVisible());
+    sk->visTaTiden();
+    ASSERT_TRUE(t->isVisible());
+    klokke = 37003;
+    trykk(Qt::Key_Space);
+    EXPECT_EQ(registrert(2), "3");
+
+    // The same competition opened from its file with a line picked.
+    QTemporaryDir dir;
+    const QString fil = dir.filePath(QStringLiteral("renn.kon"));
+    {
+        auto kopi = std::make_unique<Competition>(k);
+        ASSERT_TRUE(SkrivKonkurranse(fil, *kopi));
+    }
+    trykk(Qt::Key_Down, 2);
+    if (Sjekksum(k) != k.LagretSjekksum)
+        DialogService::queueAnswer(int(QMessageBox::No));
+    DialogService::queueAnswer(fil);
+    ASSERT_TRUE(sk->mnuOpen_Click());
+    ASSERT_EQ(DialogService::pendingAnswers(), 0);
+    ASSERT_EQ(t->sted(), 2);
+    klokke = 37004;
+    trykk(Qt::Key_Space);
+    EXPECT_EQ(registrert(2), "4");
 }
 
 }
