@@ -348,4 +348,38 @@ TEST_F(HtmlVindu, AlleFanerBeggeSprak)
             EXPECT_FALSE(engelsk.contains(t)) << t.toStdString();
 }
 
+// Without a template the banner starts as the competition's name and date and follows the
+// competition while the operator has not written one of his own; an opened template's banner
+// stays as the template has it.
+TEST_F(HtmlVindu, BannerUtenMalErKonkurransensNavnOgDato)
+{
+    const auto banner = [this] { return w->txtStTekst[0]->toPlainText(); };
+    EXPECT_EQ(banner(), QStringLiteral("Skolerenn\n12.12.2026"));
+    EXPECT_EQ(w->innstillinger().tekst[0], QStringLiteral("Skolerenn\r\n12.12.2026"));
+
+    // Another competition opened (the main window announces it): the banner follows.
+    k->Deltaker[0][Hode::Navn] = QStringLiteral("Kretsrenn");
+    hoved->OppdaterForm();
+    EXPECT_EQ(banner(), QStringLiteral("Kretsrenn\n12.12.2026"));
+
+    // A banner of the operator's own is never overwritten.
+    w->txtStTekst[0]->setPlainText(QStringLiteral("Velkommen"));
+    k->Deltaker[0][Hode::Navn] = QStringLiteral("Klubbrenn");
+    hoved->OppdaterForm();
+    EXPECT_EQ(banner(), QStringLiteral("Velkommen"));
+
+    // An emptied banner takes the name again, but not once a template is open.
+    w->txtStTekst[0]->clear();
+    hoved->OppdaterForm();
+    EXPECT_EQ(banner(), QStringLiteral("Klubbrenn\n12.12.2026"));
+    const QString mal = dir.filePath(QStringLiteral("tom.htt"));
+    ASSERT_TRUE(SkrivHtmlMal(mal, HtmlInnstillinger{}));
+    DialogService::queueAnswer(mal);
+    w->mnuOpen->trigger();
+    EXPECT_EQ(banner(), QString());
+    k->Deltaker[0][Hode::Navn] = QStringLiteral("Kretsrenn");
+    hoved->OppdaterForm();
+    EXPECT_EQ(banner(), QString());
+}
+
 } // namespace
