@@ -1,0 +1,35 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="nb">
+<context>
+    <name>Utskrift</name>
+    <message>
+        <source>Papir</source>
+        <translation>Paper</translation>
+    </message>
+    <message>
+        <source>Det som får plass</source>
+        <translation>What fits</translation>
+    </message>
+    <message>
+        <source>Stående</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Liggende</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>Listen skrives ut på liggende ark</source>
+        <translation>The list is printed on landscape paper</translation>
+    </message>
+    <message>
+        <source>Listen skrives ut på stående ark</source>
+        <translation>The list is printed on portrait paper</translation>
+    </message>
+    <message>
+        <source>, med skriften forminsket til %1 %</source>
+        <translation>, with the print reduced to %1 %</translation>
+    </message>
+</context>
+</TS>
