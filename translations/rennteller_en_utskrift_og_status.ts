@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="nb">
 <context>
+    <name>StoppeKlokke</name>
+    <message>
+        <source>Programklokke %1</source>
+        <translation>Program clock %1</translation>
+    </message>
+    <message>
+        <source>Programmets klokke, som alle tider tas etter. I parentes: hvor mye den går foran (+) eller etter (-) maskinens klokke.</source>
+        <translation>The program's clock, which every time is taken from. In brackets: how far it runs ahead of (+) or behind (-) the computer's clock.</translation>
+    </message>
+    <message>
+        <source>Klokken er korrigert med %1 i forhold til maskinens klokke. Still den under Administrasjon &gt; Juster klokken om det ikke stemmer.</source>
+        <translation>The clock is corrected by %1 against the computer's clock. Set it under Administration &gt; Adjust the watch if that is wrong.</translation>
+    </message>
+</context>
+<context>
     <name>Utskrift</name>
     <message>
         <source>Papir</source>

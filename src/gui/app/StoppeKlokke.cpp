@@ -103,6 +103,7 @@ StoppeKlokke::StoppeKlokke(Competition& k, Settings& s, QWidget* parent)
     setCentralWidget(central);
 
     byggMenyer();
+    byggSisteFiler();
     kobleKlokker();
     kobleAlternativer();
     settDesigntekster();
@@ -253,6 +254,7 @@ void StoppeKlokke::retranslate()
     mnuHj->setTitle(tr("Hjelp"));
     mnuHjelp->setText(tr("Hjelp"));
     mnuOm->setText(tr("Om Rennteller"));
+    klokkeTekster();
     oversettRammemenyer();
     oppdaterTittel();
 }
@@ -281,7 +283,9 @@ void StoppeKlokke::OppdaterForm()
 void StoppeKlokke::klokkeTikk()
 {
     const float t = Klokketid(s_.Klokkejustering);
-    Q_EMIT tikk(TidTilTekst(t, false, true, false), TidTilTekst(t, true, true, false));
+    const QString tid = TidTilTekst(t, false, true, false);
+    klokkeIStatuslinjen(tid);
+    Q_EMIT tikk(tid, TidTilTekst(t, true, true, false));
 }
 
 // ---- window registry ----
@@ -452,6 +456,7 @@ bool StoppeKlokke::lesKonkurranse(const QString& path)
     PlasserVinduer();
     oppdaterTittel();
     OppdaterForm();
+    huskFil(path);
     if (journal_)
         tilbyJournal(JournalSti(path, QString()), path);
     return true;
@@ -504,6 +509,7 @@ bool StoppeKlokke::lagreTil(const QString& path)
     }
     journalLagret(path);
     oppdaterTittel();
+    huskFil(path);
     return true;
 }
 
@@ -511,7 +517,8 @@ bool StoppeKlokke::mnuLagre_Click()
 {
     if (!k_.Filnavn.isEmpty())
         return lagreTil(k_.Filnavn);
-    const QString path = DialogService::saveFileName(this, Melding::LagreTittel(), Melding::KonkurranseFilter());
+    const QString path =
+        DialogService::saveFileName(this, Melding::LagreTittel(), Melding::KonkurranseFilter(), foreslattFilnavn());
     if (path.isEmpty())
         return false;
     return lagreTil(path);
@@ -519,8 +526,8 @@ bool StoppeKlokke::mnuLagre_Click()
 
 bool StoppeKlokke::mnuLagreSom_Click()
 {
-    const QString proposed = k_.Filnavn.isEmpty() ? Melding::StandardFilnavn() : k_.Filnavn;
-    const QString path = DialogService::saveFileName(this, Melding::LagreSomTittel(), Melding::KonkurranseFilter(), proposed);
+    const QString path =
+        DialogService::saveFileName(this, Melding::LagreSomTittel(), Melding::KonkurranseFilter(), foreslattFilnavn());
     if (path.isEmpty())
         return false;
     return lagreTil(path);
