@@ -12,8 +12,8 @@
         <translation>The program's clock, which every time is taken from. In brackets: how far it runs ahead of (+) or behind (-) the computer's clock.</translation>
     </message>
     <message>
-        <source>Klokken er korrigert med %1 i forhold til maskinens klokke. Still den under Administrasjon &gt; Juster klokken om det ikke stemmer.</source>
-        <translation>The clock is corrected by %1 against the computer's clock. Set it under Administration &gt; Adjust the watch if that is wrong.</translation>
+        <source>Klokken er korrigert med %1. Sjekk den under Administrasjon &gt; Juster klokken.</source>
+        <translation>The clock is corrected by %1. Check it under Administration &gt; Adjust the watch.</translation>
     </message>
 </context>
 <context>

@@ -100,9 +100,8 @@ void StoppeKlokke::klokkeTekster()
                                     "foran (+) eller etter (-) maskinens klokke."));
     const QString korreksjon = KorreksjonsTekst(s_.Klokkejustering);
     if (!korreksjon.isEmpty())
-        labKlokkevarsel->setText(tr("Klokken er korrigert med %1 i forhold til maskinens klokke. Still den under "
-                                    "Administrasjon > Juster klokken om det ikke stemmer.")
-                                     .arg(korreksjon));
+        labKlokkevarsel->setText(
+            tr("Klokken er korrigert med %1. Sjekk den under Administrasjon > Juster klokken.").arg(korreksjon));
     klokkeTikk();
 }
 
