@@ -1,6 +1,7 @@
 #include "StoppeKlokke.h"
 
 #include "DialogService.h"
+#include "Hurtigtaster.h"
 #include "Skjermplass.h"
 #include "Twips.h"
 #include "Vinduramme.h"
@@ -186,6 +187,13 @@ void StoppeKlokke::byggMenyer()
     mnuUtskrifter->setShortcut(QKeySequence::Print);
     mnuHjelp->setShortcut(QKeySequence::HelpContents);
 
+    // F10 alone opens the first menu, as Alt+F does; the arrow keys go on from there.
+    auto* menytast = new QAction(this);
+    menytast->setObjectName(QStringLiteral("menytast"));
+    menytast->setShortcut(QKeySequence(Qt::Key_F10));
+    addAction(menytast);
+    connect(menytast, &QAction::triggered, this, [this] { menuBar()->setActiveAction(mnuFil->menuAction()); });
+
     connect(mnuNy, &QAction::triggered, this, &StoppeKlokke::mnuNy_Click);
     connect(mnuOpen, &QAction::triggered, this, &StoppeKlokke::mnuOpen_Click);
     connect(mnuImport, &QAction::triggered, this, &StoppeKlokke::mnuImport_Click);
@@ -224,6 +232,7 @@ void StoppeKlokke::settDesigntekster()
     mnuHj->setTitle(QStringLiteral("Hjelp"));
     mnuHjelp->setText(QStringLiteral("Hjelp"));
     mnuOm->setText(QStringLiteral("Om Rennteller"));
+    Hurtigtaster::tildel(this);
 }
 
 void StoppeKlokke::retranslate()
@@ -255,6 +264,7 @@ void StoppeKlokke::retranslate()
     mnuHjelp->setText(tr("Hjelp"));
     mnuOm->setText(tr("Om Rennteller"));
     klokkeTekster();
+    Hurtigtaster::tildel(this);
     oversettRammemenyer();
     oppdaterTittel();
 }
@@ -304,6 +314,8 @@ void StoppeKlokke::leggTilVindu(const QString& navn, QWidget* w)
         sub->adjustSize();
         sub->hide();
         connect(w, &QWidget::windowTitleChanged, sub, &QWidget::setWindowTitle);
+        // Inside the main window its keys must leave the main menu's alone.
+        Hurtigtaster::tildel(w);
     } else {
         // Dialogs are also shown by their own exec(), which passes no placing of ours.
         w->installEventFilter(this);

@@ -2,6 +2,7 @@
 // save dialogs propose.
 #include "StoppeKlokke.h"
 
+#include "Hurtigtaster.h"
 #include "data/Competition.h"
 #include "data/Messages.h"
 #include "data/SisteFiler.h"
@@ -43,6 +44,7 @@ void StoppeKlokke::oppdaterSisteFiler()
     }
     QAction* skille = mnuFil->insertSeparator(mnuSlutt);
     mnuSisteFiler.append(skille);
+    Hurtigtaster::tildelMeny(mnuFil);
 }
 
 void StoppeKlokke::huskFil(const QString& sti)

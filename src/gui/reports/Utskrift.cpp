@@ -1,4 +1,5 @@
 #include "Utskrift.h"
+#include "app/Hurtigtaster.h"
 #include "app/Vinduramme.h"
 
 #include "app/DialogService.h"
@@ -146,6 +147,7 @@ void Utskrift::retranslate()
     optStaaende->setText(tr("Stående"));
     optLiggende->setText(tr("Liggende"));
     visPapirvalg();
+    Hurtigtaster::tildel(this);
 }
 
 void Utskrift::papirEndret()

@@ -1,4 +1,5 @@
 #include "frmHtmlAlternativ.h"
+#include "app/Hurtigtaster.h"
 
 #include "app/DialogService.h"
 #include "app/Vinduramme.h"
@@ -333,6 +334,7 @@ void frmHtmlAlternativ::retranslate()
     labIntervall->setText(tr("Sekunder mellom hver gang"));
     comGenererHTML->setText(tr("Lagre HTML"));
     comLukk->setText(tr("Lukk"));
+    Hurtigtaster::tildel(this);
 }
 
 void frmHtmlAlternativ::changeEvent(QEvent* e)

@@ -1,4 +1,5 @@
 #include "utskriftslister.h"
+#include "app/Hurtigtaster.h"
 #include "app/Vinduramme.h"
 
 #include "app/DialogService.h"
@@ -156,6 +157,7 @@ void utskriftslister::retranslate()
     comResetTab->setText(tr("Resett tab."));
     comPDF->setText(tr("PDF"));
     comLukk->setText(tr("Lukk"));
+    Hurtigtaster::tildel(this);
 }
 
 void utskriftslister::changeEvent(QEvent* e)

@@ -48,6 +48,8 @@ protected:
         Competition k;
         StandardKonkurranse(k);
         k.Deltaker[0][Hode::Navn] = QString::fromUtf8(konkurranse);
+        // Two participants: with one, Open takes the competition as saved and asks nothing.
+        k.AntallDeltakere = 2;
         const QString sti = dir.filePath(QString::fromUtf8(navn));
         EXPECT_TRUE(SkrivKonkurranse(sti, k));
         return sti;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/Hurtigtaster.h"
 #include "app/DialogService.h"
 #include "app/StoppeKlokke.h"
 #include "app/Twips.h"
@@ -588,7 +589,7 @@ TEST_F(UtskriftTest, EnglishCaptionsAndList)
     EXPECT_EQ(o.w->optTid->text(), QStringLiteral("Time (Result)"));
     EXPECT_EQ(o.w->cheKlasserForst->text(), QStringLiteral("Use Clases"));
     EXPECT_EQ(o.f->windowTitle(), QStringLiteral("Print preview"));
-    EXPECT_EQ(o.f->comResetTab->text(), QStringLiteral("Reset tab."));
+    EXPECT_EQ(Hurtigtaster::utenTast(o.f->comResetTab->text()), QStringLiteral("Reset tab."));
     // The list itself follows the language.
     EXPECT_TRUE(o.f->RTF1->toPlainText().contains(QStringLiteral("\tStartno\tName\tStart time"))) << o.f->RTF1->toPlainText().toStdString();
     SettNorsk();
@@ -824,7 +825,9 @@ TEST_F(UtskriftTest, WideListGoesLandscapeOrSmallerAndNeverWraps)
     tiPlasser(o);
     ASSERT_GT(o.f->listebredde(), 11000) << "the list must be wider than a portrait page";
     EXPECT_TRUE(o.w->optPapirAuto->isChecked());
-    EXPECT_EQ(o.w->labPapir->text(), QStringLiteral("Listen skrives ut på liggende ark."));
+    // Landscape; ten places at the default stops may even need a slightly smaller print.
+    EXPECT_TRUE(o.w->labPapir->text().startsWith(QStringLiteral("Listen skrives ut på liggende ark")))
+        << o.w->labPapir->text().toStdString();
 
     QTemporaryDir dir;
     // Every row on one line: the first name and the last place's time together.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/Hurtigtaster.h"
 #include "app/DialogService.h"
 #include "app/StoppeKlokke.h"
 #include "data/Competition.h"
@@ -315,7 +316,7 @@ TEST_F(HtmlVindu, AlleFanerBeggeSprak)
     auto tekster = [&] {
         QStringList l;
         for (auto* x : w->findChildren<QAbstractButton*>())
-            l << x->text();
+            l << Hurtigtaster::utenTast(x->text());
         for (auto* x : w->findChildren<QLabel*>())
             if (!x->objectName().startsWith(QLatin1String("Label1")) && x != w->labHTMLFilnavn && x != w->labBakBilde)
                 l << x->text();
@@ -325,9 +326,9 @@ TEST_F(HtmlVindu, AlleFanerBeggeSprak)
             for (int i = 0; i < x->count(); ++i)
                 l << x->tabText(i);
         for (auto* x : w->findChildren<QAction*>())
-            l << x->text();
+            l << Hurtigtaster::utenTast(x->text());
         for (auto* x : w->findChildren<QMenu*>())
-            l << x->title();
+            l << Hurtigtaster::utenTast(x->title());
         l << w->windowTitle();
         l.removeAll(QString());
         return l;
@@ -338,7 +339,7 @@ TEST_F(HtmlVindu, AlleFanerBeggeSprak)
     vent();
     bilder(QStringLiteral("en"));
     const QStringList engelsk = tekster();
-    EXPECT_EQ(w->comGenererHTML->text(), QStringLiteral("Save HTML"));
+    EXPECT_EQ(Hurtigtaster::utenTast(w->comGenererHTML->text()), QStringLiteral("Save HTML"));
     EXPECT_EQ(w->cheKlasser->text(), QStringLiteral("Devide in to Clases"));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("HTML template"));
     // Texts that read the same in both languages.
