@@ -36,7 +36,11 @@ bool skriv(const HtmlKommando& valg, const HtmlValg& v, QTextStream& err, int* s
     if (!cliLes(valg.fil, *k, err))
         return false;
     ListeTilstand t;
-    const HtmlResultat r = SkrivHtml(*k, t, v);
+    HtmlValg medBanner = v;
+    // Pages without a template carry the competition's name and date, as the window's do.
+    if (valg.mal.isEmpty())
+        medBanner.inn.tekst[0] = HtmlStandardBanner(*k);
+    const HtmlResultat r = SkrivHtml(*k, t, medBanner);
     if (!r.ok) {
         err << r.melding << "\n";
         return false;

@@ -89,6 +89,19 @@ TEST_F(HtmlCommand, SkriverBeggeSidesettene)
     EXPECT_FALSE(side(QStringLiteral("renn.htm")).contains(QStringLiteral("refresh")));
 }
 
+// Without a template the banner carries the competition's name and date; a template's own
+// banner, even an empty one, is kept as it is.
+TEST_F(HtmlCommand, BannerUtenMalErKonkurransensNavnOgDato)
+{
+    ASSERT_EQ(kjor({"html", fil, ut}).status, 0);
+    EXPECT_TRUE(side(QStringLiteral("renn.htm")).contains(QStringLiteral("Vinterrennet<BR>Konkurranse Dato")));
+
+    const QString mal = dir.filePath(QStringLiteral("tom.htt"));
+    ASSERT_TRUE(SkrivHtmlMal(mal, HtmlInnstillinger{}));
+    ASSERT_EQ(kjor({"html", fil, ut, "--template", mal}).status, 0);
+    EXPECT_FALSE(side(QStringLiteral("renn.htm")).contains(QStringLiteral("Vinterrennet<BR>")));
+}
+
 // Options override what the template holds.
 TEST_F(HtmlCommand, ValgGarForanMalen)
 {

@@ -58,16 +58,18 @@ def scenario(s, cli):
     # English and back on the first tab.
     s.klikk("frmAlternativer/SSTab1#0")
     klikk_boks(s, "frmAlternativer/optEngelsk")
-    s.vent(lambda: (s.finn("frmAlternativer/comAvbryt") or None) and s.finn("frmAlternativer/comAvbryt").tekst == "Cancel",
+    s.vent(lambda: (s.finn("frmAlternativer/comAvbryt") or None) and s.finn("frmAlternativer/comAvbryt").tekst.replace("&", "") == "Cancel",
            "the options window in English")
-    s.vent(lambda: s.finn("TidsListe/comOK", tekst="Close"), "the time list's Close button in English")
+    s.vent(lambda: (s.finn("TidsListe/comOK") or None) and s.finn("TidsListe/comOK").tekst.replace("&", "") == "Close",
+           "the time list's Close button in English")
     s.bilde("english")
     s.klikk("frmAlternativer/SSTab1#2")
     s.vent_pa("frmAlternativer/comRND")
     s.bilde("english-clock")
     s.klikk("frmAlternativer/SSTab1#0")
     klikk_boks(s, "frmAlternativer/optNorsk")
-    s.vent(lambda: s.finn("frmAlternativer/comAvbryt", tekst="Avbryt"), "the options window in Norwegian")
+    s.vent(lambda: (s.finn("frmAlternativer/comAvbryt") or None) and s.finn("frmAlternativer/comAvbryt").tekst.replace("&", "") == "Avbryt",
+           "the options window in Norwegian")
 
     # The thickness typed in its box: Enter moves the scroll bar.
     s.klikk("frmAlternativer/SSTab1#2")

@@ -48,6 +48,18 @@ QString EndringsTekst(float gammelJustering, float nyJustering)
     return tegn + TidTilTekst(float(sekunder), false, true, false);
 }
 
+QString KorreksjonsTekst(float justering)
+{
+    // The program clock reads the system clock minus the correction.
+    const double hundredeler = rundAv(-double(justering) * 100.0);
+    if (hundredeler == 0)
+        return QString();
+    const QString tegn = hundredeler < 0 ? QStringLiteral("-") : QStringLiteral("+");
+    const double sekunder = std::fabs(hundredeler) / 100.0;
+    const bool hele = std::fmod(std::fabs(hundredeler), 100.0) == 0;
+    return tegn + TidTilTekst(float(sekunder), !hele, true, false);
+}
+
 bool HarRegistrerteTider(const Competition& k)
 {
     const int n = qBound(0, k.AntallDeltakere, MaksDeltakere);

@@ -19,6 +19,11 @@ float JusteringFor(float t);
 // (to the nearest second).
 QString EndringsTekst(float gammelJustering, float nyJustering);
 
+// The correction in force as the program clock's lead on the system clock: "+00:00:30" when
+// the program clock runs 30 s ahead, "-01:05:00" behind; hundredths ("+00:00:00,40") where
+// whole seconds would hide a correction. Empty when there is none.
+QString KorreksjonsTekst(float justering);
+
 // True when any participant has a start time or a time at a timing point: setting the clock
 // then shifts every later registration against these.
 bool HarRegistrerteTider(const Competition& k);

@@ -1,5 +1,6 @@
 #include "HtmlMal.h"
 
+#include "data/Competition.h"
 #include "data/Cp1252.h"
 #include "data/Filfeil.h"
 #include "data/Numbers.h"
@@ -20,6 +21,11 @@ constexpr qint64 MaksMalStorrelse = 1 << 20;
 }
 
 QString HtmlMalHode() { return QStringLiteral("Rennteller HTML Template V.2"); }
+
+QString HtmlStandardBanner(const Competition& k)
+{
+    return k.Deltaker[0][Hode::Navn] + QStringLiteral("\r\n") + k.Deltaker[0][Hode::Dato];
+}
 
 QStringList HtmlMalTekst(const HtmlInnstillinger& inn)
 {

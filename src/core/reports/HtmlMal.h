@@ -10,6 +10,12 @@
 inline constexpr int HtmlMalLinjer = 63;
 QString HtmlMalHode(); // "Rennteller HTML Template V.2"
 
+struct Competition;
+
+// The banner text of pages made without a template: the competition's name and, on the next
+// line, its date (what the banner's "Standardtekst" button puts in).
+QString HtmlStandardBanner(const Competition& k);
+
 // The 63 lines.
 QStringList HtmlMalTekst(const HtmlInnstillinger& inn);
 

@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -125,4 +126,66 @@ bool TilpassTabulatorer(Competition& k, ListeTilstand& t, const Liste& liste, co
         sist = ny == grunn ? 0.0f : ny;
     }
     return flyttet;
+}
+
+namespace {
+// Where a tab goes from x: the first stop after it, or, past the last stop, the next multiple
+// of the text box's own spacing.
+double nesteStopp(const std::vector<double>& stopp, double x)
+{
+    const auto it = std::upper_bound(stopp.begin(), stopp.end(), x);
+    if (it != stopp.end())
+        return *it;
+    constexpr double Egen = 720; // half an inch
+    return (std::floor(x / Egen) + 1) * Egen;
+}
+}
+
+double Listebredde(const Competition& k, const Liste& liste, const Tekstbredde& bredde)
+{
+    if (!bredde)
+        return 0;
+    std::vector<double> stopp;
+    if (gyldigOppsett(liste.oppsett))
+        for (int s = 1; s <= stoppGrense(liste.antallTabulatorer); ++s)
+            stopp.push_back(double(k.Tabulator[size_t(s)][size_t(liste.oppsett)]));
+    std::sort(stopp.begin(), stopp.end());
+    double storst = 0;
+    const QString& tekst = liste.tekst;
+    qsizetype pos = 0;
+    while (pos <= tekst.size()) {
+        qsizetype slutt = tekst.indexOf(QLatin1Char('\n'), pos);
+        if (slutt < 0)
+            slutt = tekst.size();
+        QString linje = tekst.mid(pos, slutt - pos);
+        if (linje.endsWith(QLatin1Char('\r')))
+            linje.chop(1);
+        if (!linje.isEmpty()) {
+            const auto [fet, storrelse] = formatVed(liste, pos);
+            const QStringList felt = linje.split(QLatin1Char('\t'));
+            double x = 0;
+            for (qsizetype j = 0; j < felt.size(); ++j) {
+                if (j > 0)
+                    x = nesteStopp(stopp, x);
+                // A tab with nothing after it takes no room on the line.
+                if (!felt[j].isEmpty()) {
+                    x += bredde(felt[j], fet, storrelse);
+                    storst = std::max(storst, x);
+                }
+            }
+        }
+        pos = slutt + 1;
+    }
+    return storst;
+}
+
+Papirvalg VelgPapir(double listebredde, double staaendeBredde, double liggendeBredde, Papirretning retning)
+{
+    Papirvalg v;
+    v.liggende = retning == Papirretning::Liggende
+        || (retning == Papirretning::Automatisk && listebredde > staaendeBredde && liggendeBredde > staaendeBredde);
+    const double side = v.liggende ? liggendeBredde : staaendeBredde;
+    if (listebredde > side && listebredde > 0 && side > 0)
+        v.skala = std::max(MinsteUtskriftsskala, side / listebredde);
+    return v;
 }

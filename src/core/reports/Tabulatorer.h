@@ -38,3 +38,24 @@ inline constexpr double Kolonneluft = 150;
 // keeps its position, and a stop the operator dragged stays where it was put. Returns true
 // when a stop moved.
 bool TilpassTabulatorer(Competition& k, ListeTilstand& t, const Liste& liste, const Tekstbredde& bredde);
+
+// The width in twips the list takes on paper: its widest line, with each tab going to the next
+// stop after the text before it, as the text is laid out.
+double Listebredde(const Competition& k, const Liste& liste, const Tekstbredde& bredde);
+
+// Which way the paper is turned: chosen in the print window, or what fits.
+enum class Papirretning { Automatisk, Staaende, Liggende };
+
+struct Papirvalg {
+    bool liggende = false;
+    // The list is drawn this much smaller (1 = full size) so that its widest line fits the
+    // page instead of wrapping onto a second line.
+    double skala = 1.0;
+};
+
+// The smallest the print is made to fit a page; a list wider still wraps.
+inline constexpr double MinsteUtskriftsskala = 0.4;
+
+// What fits: portrait when the list is no wider than a portrait page, else landscape; a list
+// too wide for the page it is printed on is scaled down to its width. Widths in twips.
+Papirvalg VelgPapir(double listebredde, double staaendeBredde, double liggendeBredde, Papirretning retning);

@@ -56,6 +56,7 @@ std::unique_ptr<Program> StartProgram(const QString& initfil, bool splash, bool 
     StandardKonkurranse(*p->k);
     p->hovedvindu->retranslate();
     p->hovedvindu->OppdaterForm();
+    p->hovedvindu->visKlokkevarsel();
     if (vis) {
         p->hovedvindu->show();
         HoldSynlig(p->hovedvindu.get());

@@ -1,6 +1,7 @@
 #include "StoppeKlokke.h"
 
 #include "DialogService.h"
+#include "Hurtigtaster.h"
 #include "Skjermplass.h"
 #include "Twips.h"
 #include "Vinduramme.h"
@@ -103,6 +104,7 @@ StoppeKlokke::StoppeKlokke(Competition& k, Settings& s, QWidget* parent)
     setCentralWidget(central);
 
     byggMenyer();
+    byggSisteFiler();
     kobleKlokker();
     kobleAlternativer();
     settDesigntekster();
@@ -185,6 +187,13 @@ void StoppeKlokke::byggMenyer()
     mnuUtskrifter->setShortcut(QKeySequence::Print);
     mnuHjelp->setShortcut(QKeySequence::HelpContents);
 
+    // F10 alone opens the first menu, as Alt+F does; the arrow keys go on from there.
+    auto* menytast = new QAction(this);
+    menytast->setObjectName(QStringLiteral("menytast"));
+    menytast->setShortcut(QKeySequence(Qt::Key_F10));
+    addAction(menytast);
+    connect(menytast, &QAction::triggered, this, [this] { menuBar()->setActiveAction(mnuFil->menuAction()); });
+
     connect(mnuNy, &QAction::triggered, this, &StoppeKlokke::mnuNy_Click);
     connect(mnuOpen, &QAction::triggered, this, &StoppeKlokke::mnuOpen_Click);
     connect(mnuImport, &QAction::triggered, this, &StoppeKlokke::mnuImport_Click);
@@ -223,6 +232,7 @@ void StoppeKlokke::settDesigntekster()
     mnuHj->setTitle(QStringLiteral("Hjelp"));
     mnuHjelp->setText(QStringLiteral("Hjelp"));
     mnuOm->setText(QStringLiteral("Om Rennteller"));
+    Hurtigtaster::tildel(this);
 }
 
 void StoppeKlokke::retranslate()
@@ -253,6 +263,8 @@ void StoppeKlokke::retranslate()
     mnuHj->setTitle(tr("Hjelp"));
     mnuHjelp->setText(tr("Hjelp"));
     mnuOm->setText(tr("Om Rennteller"));
+    klokkeTekster();
+    Hurtigtaster::tildel(this);
     oversettRammemenyer();
     oppdaterTittel();
 }
@@ -281,7 +293,9 @@ void StoppeKlokke::OppdaterForm()
 void StoppeKlokke::klokkeTikk()
 {
     const float t = Klokketid(s_.Klokkejustering);
-    Q_EMIT tikk(TidTilTekst(t, false, true, false), TidTilTekst(t, true, true, false));
+    const QString tid = TidTilTekst(t, false, true, false);
+    klokkeIStatuslinjen(tid);
+    Q_EMIT tikk(tid, TidTilTekst(t, true, true, false));
 }
 
 // ---- window registry ----
@@ -300,6 +314,8 @@ void StoppeKlokke::leggTilVindu(const QString& navn, QWidget* w)
         sub->adjustSize();
         sub->hide();
         connect(w, &QWidget::windowTitleChanged, sub, &QWidget::setWindowTitle);
+        // Inside the main window its keys must leave the main menu's alone.
+        Hurtigtaster::tildel(w);
     } else {
         // Dialogs are also shown by their own exec(), which passes no placing of ours.
         w->installEventFilter(this);
@@ -437,8 +453,7 @@ void StoppeKlokke::mnuNy_Click()
 
 void StoppeKlokke::nyKonkurranseIMinnet()
 {
-    // A list built for the competition before numbered places that are not this one's.
-    listeTilstand.PlasseringerGyldige = false;
+    // A list order built for the competition before holds rows that are not this one's.
     listeTilstand.Rekkefolge.clear();
     Q_EMIT konkurranseByttet();
     oppdaterTittel();
@@ -460,6 +475,7 @@ bool StoppeKlokke::lesKonkurranse(const QString& path)
     journalByttet();
     PlasserVinduer();
     nyKonkurranseIMinnet();
+    huskFil(path);
     if (journal_)
         tilbyJournal(JournalSti(path, QString()), path);
     return true;
@@ -514,6 +530,7 @@ bool StoppeKlokke::lagreTil(const QString& path)
     }
     journalLagret(path);
     oppdaterTittel();
+    huskFil(path);
     return true;
 }
 
@@ -521,7 +538,8 @@ bool StoppeKlokke::mnuLagre_Click()
 {
     if (!k_.Filnavn.isEmpty())
         return lagreTil(k_.Filnavn);
-    const QString path = DialogService::saveFileName(this, Melding::LagreTittel(), Melding::KonkurranseFilter());
+    const QString path =
+        DialogService::saveFileName(this, Melding::LagreTittel(), Melding::KonkurranseFilter(), foreslattFilnavn());
     if (path.isEmpty())
         return false;
     return lagreTil(path);
@@ -529,8 +547,8 @@ bool StoppeKlokke::mnuLagre_Click()
 
 bool StoppeKlokke::mnuLagreSom_Click()
 {
-    const QString proposed = k_.Filnavn.isEmpty() ? Melding::StandardFilnavn() : k_.Filnavn;
-    const QString path = DialogService::saveFileName(this, Melding::LagreSomTittel(), Melding::KonkurranseFilter(), proposed);
+    const QString path =
+        DialogService::saveFileName(this, Melding::LagreSomTittel(), Melding::KonkurranseFilter(), foreslattFilnavn());
     if (path.isEmpty())
         return false;
     return lagreTil(path);

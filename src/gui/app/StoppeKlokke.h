@@ -82,9 +82,25 @@ public:
     frmAlternativer* alternativer();
     void visAlternativer(int fane = -1);
 
+    // At start-up: when the program clock runs with a correction (kept from an earlier run),
+    // the status bar says so in a colour that cannot be missed, until the clock is set.
+    void visKlokkevarsel();
+
     // The settings file the program writes (after the clock was set).
-    void settInitfil(const QString& path) { initfil_ = path; }
+    void settInitfil(const QString& path)
+    {
+        initfil_ = path;
+        oppdaterSisteFiler();
+    }
     const QString& initfil() const { return initfil_; }
+
+    // The competitions opened or saved last, kept beside the settings file: the entries at
+    // the foot of the file menu (greyed when the file is gone) and opening one of them.
+    void oppdaterSisteFiler();
+    bool apneSisteFil(const QString& path);
+    QList<QAction*> mnuSisteFiler;
+    // The name the save dialogs propose: the competition's name made a safe file name.
+    QString foreslattFilnavn() const;
 
     // Reads a competition file as Open does, without the dialog.
     bool lesKonkurranse(const QString& path);
@@ -139,11 +155,15 @@ private:
     void byggMenyer();
     void settDesigntekster();
     void byggEksportmeny();
+    void byggSisteFiler();
+    void huskFil(const QString& path);
     void eksportTekster();
     bool eksporter(bool raa);
     QAction* action(const QString& objectName, QMenu* menu);
     void klokkeTikk();
     void kobleKlokker();
+    void klokkeTekster();
+    void klokkeIStatuslinjen(const QString& tid);
     void kobleAlternativer();
     void oversettRammemenyer();
     void visHjelp();
@@ -174,6 +194,10 @@ public:
     QPushButton* Command4;
     QPushButton* Command1;
     QTimer* Timer2;
+    // In the status bar: the program clock and any correction in force, and the start-up
+    // warning about a correction.
+    QLabel* labProgramklokke = nullptr;
+    QLabel* labKlokkevarsel = nullptr;
     QMenu* mnuFil;
     QMenu* mnuInstillinger;
     QMenu* mnuHj;

@@ -8,9 +8,11 @@
 #include "clocks/frmClock.h"
 #include "clocks/frmKlokke.h"
 #include "clocks/frmKunKlokke.h"
+#include "clocks/Klokkejustering.h"
 #include "data/Settings.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QStatusBar>
 
 namespace {
@@ -66,6 +68,49 @@ void StoppeKlokke::kobleKlokker()
     connect(mnuStillKlokka, &QAction::triggered, this, &StoppeKlokke::visKlokke);
     connect(&Startlyd::instans(), &Startlyd::statusmelding, this,
             [this](const QString& tekst) { statusBar()->showMessage(tekst); });
+
+    labKlokkevarsel = new QLabel(this);
+    labKlokkevarsel->setObjectName(QStringLiteral("labKlokkevarsel"));
+    // White on red: a clock hours off spoils every time of the day.
+    labKlokkevarsel->setStyleSheet(
+        QStringLiteral("QLabel { color: #ffffff; background-color: #c00000; font-weight: bold; padding: 1px 6px; }"));
+    labKlokkevarsel->hide();
+    statusBar()->addWidget(labKlokkevarsel);
+    labProgramklokke = new QLabel(this);
+    labProgramklokke->setObjectName(QStringLiteral("labProgramklokke"));
+    statusBar()->addPermanentWidget(labProgramklokke);
+}
+
+void StoppeKlokke::klokkeIStatuslinjen(const QString& tid)
+{
+    const QString korreksjon = KorreksjonsTekst(s_.Klokkejustering);
+    QString tekst = tr("Programklokke %1").arg(tid);
+    if (!korreksjon.isEmpty())
+        tekst += QStringLiteral(" (") + korreksjon + QLatin1Char(')');
+    // Twenty times a second: only a new text is set.
+    if (labProgramklokke->text() != tekst)
+        labProgramklokke->setText(tekst);
+    if (!labKlokkevarsel->isHidden() && korreksjon.isEmpty())
+        labKlokkevarsel->hide();
+}
+
+void StoppeKlokke::klokkeTekster()
+{
+    labProgramklokke->setToolTip(tr("Programmets klokke, som alle tider tas etter. I parentes: hvor mye den går "
+                                    "foran (+) eller etter (-) maskinens klokke."));
+    const QString korreksjon = KorreksjonsTekst(s_.Klokkejustering);
+    if (!korreksjon.isEmpty())
+        labKlokkevarsel->setText(
+            tr("Klokken er korrigert med %1. Sjekk den under Administrasjon > Juster klokken.").arg(korreksjon));
+    klokkeTikk();
+}
+
+void StoppeKlokke::visKlokkevarsel()
+{
+    if (KorreksjonsTekst(s_.Klokkejustering).isEmpty())
+        return;
+    klokkeTekster();
+    labKlokkevarsel->show();
 }
 
 void StoppeKlokke::visKlokke()
@@ -74,6 +119,8 @@ void StoppeKlokke::visKlokke()
     visVindu(w);
     // The new clock shows at once, not at the next tick.
     connect(w, &frmKlokke::klokkeStilt, this, &StoppeKlokke::klokkeTikk, Qt::UniqueConnection);
+    // The operator has looked at the clock: the start-up warning has done its work.
+    connect(w, &frmKlokke::klokkeStilt, labKlokkevarsel, &QWidget::hide, Qt::UniqueConnection);
     klokkeTikk();
 }
 

@@ -1,4 +1,5 @@
 #include "frmAbout.h"
+#include "Hurtigtaster.h"
 
 #include "data/Messages.h"
 
@@ -36,6 +37,7 @@ void frmAbout::retranslate()
     setWindowTitle(tr("Om Rennteller"));
     lblTitle->setText(Melding::Programnavn());
     cmdOK->setText(tr("Lukk"));
+    Hurtigtaster::tildel(this);
 }
 
 void frmAbout::changeEvent(QEvent* e)

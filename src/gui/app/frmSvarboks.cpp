@@ -1,4 +1,5 @@
 #include "frmSvarboks.h"
+#include "Hurtigtaster.h"
 
 #include "DialogService.h"
 #include "Skjermplass.h"
@@ -67,6 +68,7 @@ void frmSvarboks::retranslate()
     setWindowTitle(tr("Svar"));
     comJa->setText(Melding::Ja());
     comNei->setText(tr("Nei"));
+    Hurtigtaster::tildel(this);
 }
 
 void frmSvarboks::changeEvent(QEvent* e)
@@ -98,12 +100,14 @@ bool frmSvarboks::vis(const QString& text, int mode, int icon)
     } else if (mode == 1) {
         comNei->hide();
         comJa->setText(QStringLiteral("OK"));
+        Hurtigtaster::tildel(this);
         DialogService::answerBox(text, mode, [this] {
             exec();
             return true;
         });
         comNei->show();
         comJa->setText(Melding::Ja());
+        Hurtigtaster::tildel(this);
     }
     return result;
 }

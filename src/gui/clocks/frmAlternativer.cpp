@@ -1,4 +1,5 @@
 #include "frmAlternativer.h"
+#include "app/Hurtigtaster.h"
 
 #include "app/DialogService.h"
 #include "app/PilScrollBar.h"
@@ -278,6 +279,7 @@ void frmAlternativer::retranslate()
     cheStartlyd->setText(tr("Pip ved nedtellingen til hver start"));
     comLukk->setText(QStringLiteral("OK"));
     comAvbryt->setText(tr("Avbryt"));
+    Hurtigtaster::tildel(this);
 }
 
 void frmAlternativer::changeEvent(QEvent* e)

@@ -1,4 +1,5 @@
 #include "frmKlokke.h"
+#include "app/Hurtigtaster.h"
 
 #include "app/DialogService.h"
 #include "app/Vinduramme.h"
@@ -82,6 +83,7 @@ void frmKlokke::retranslate()
     comAnalog->setText(tr("Analog klokke"));
     comKunKlokke->setText(tr("Digital klokke"));
     comLukk->setText(tr("Lukk"));
+    Hurtigtaster::tildel(this);
 }
 
 void frmKlokke::changeEvent(QEvent* e)

@@ -1,4 +1,5 @@
 #include "frmImportTider.h"
+#include "app/Hurtigtaster.h"
 
 #include "app/DialogService.h"
 #include "app/Hjelpetekster.h"
@@ -144,6 +145,7 @@ void frmImportTider::retranslate()
         OppdaterForm();
         tilpassStorrelse();
     }
+    Hurtigtaster::tildel(this);
 }
 
 void frmImportTider::settHjelpetekster(bool vis)

@@ -1,4 +1,5 @@
 #include "Utskrift.h"
+#include "app/Hurtigtaster.h"
 #include "app/Vinduramme.h"
 
 #include "app/DialogService.h"
@@ -10,8 +11,10 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
@@ -64,6 +67,19 @@ Utskrift::Utskrift(Competition& k, Settings& s, ListeTilstand& t, utskriftsliste
     optStartnr->setChecked(true);
     cheKlasserForst->setChecked(true);
 
+    fraPapir = lag<QGroupBox>(this, "fraPapir");
+    optPapirAuto = lag<QRadioButton>(fraPapir, "optPapirAuto");
+    optStaaende = lag<QRadioButton>(fraPapir, "optStaaende");
+    optLiggende = lag<QRadioButton>(fraPapir, "optLiggende");
+    labPapir = lag<QLabel>(fraPapir, "labPapir");
+    labPapir->setWordWrap(true);
+    optPapirAuto->setChecked(true);
+    auto* v3 = new QGridLayout(fraPapir);
+    v3->addWidget(optPapirAuto, 0, 0);
+    v3->addWidget(optStaaende, 0, 1);
+    v3->addWidget(optLiggende, 0, 2);
+    v3->addWidget(labPapir, 1, 0, 1, 3);
+
     comVis = lag<QPushButton>(this, "comVis");
     comSkriv = lag<QPushButton>(this, "comSkriv");
     comHTML = lag<QPushButton>(this, "comHTML");
@@ -81,6 +97,7 @@ Utskrift::Utskrift(Competition& k, Settings& s, ListeTilstand& t, utskriftsliste
     rammer->addLayout(knapper);
     auto* hoved = new QVBoxLayout(this);
     hoved->addLayout(rammer);
+    hoved->addWidget(fraPapir);
 
     for (QRadioButton* b : {optMellomtider, optResultater, optNavnliste, optStartnr, optFornavn, optEtternavn, optTid})
         connect(b, &QRadioButton::clicked, this, &Utskrift::Oppdater);
@@ -91,6 +108,11 @@ Utskrift::Utskrift(Competition& k, Settings& s, ListeTilstand& t, utskriftsliste
     connect(comHTML, &QPushButton::clicked, this, &Utskrift::visHtmlAlternativ);
     connect(comTidsvisning, &QPushButton::clicked, this, &Utskrift::visTidsvisning);
     connect(comLukk, &QPushButton::clicked, this, &Utskrift::lukk);
+    for (QRadioButton* b : {optPapirAuto, optStaaende, optLiggende})
+        connect(b, &QRadioButton::toggled, this, [this](bool pa) {
+            if (pa)
+                papirEndret();
+        });
 
     forh_->settTilpasning([this] { TilpassTabulatorer(k_, t_, sisteListe_, bredde()); });
     retranslate();
@@ -120,6 +142,31 @@ void Utskrift::retranslate()
     comHTML->setText(tr("Lage HTML"));
     comTidsvisning->setText(tr("Alternativer"));
     comLukk->setText(tr("Lukk"));
+    fraPapir->setTitle(tr("Papir"));
+    optPapirAuto->setText(tr("Det som får plass"));
+    optStaaende->setText(tr("Stående"));
+    optLiggende->setText(tr("Liggende"));
+    visPapirvalg();
+    Hurtigtaster::tildel(this);
+}
+
+void Utskrift::papirEndret()
+{
+    forh_->settPapirretning(optLiggende->isChecked()   ? Papirretning::Liggende
+                            : optStaaende->isChecked() ? Papirretning::Staaende
+                                                       : Papirretning::Automatisk);
+    visPapirvalg();
+}
+
+void Utskrift::visPapirvalg()
+{
+    // What the list shown gets on an A4 page: the operator sees before printing that a wide
+    // list goes on landscape paper or in a smaller print.
+    const Papirvalg p = forh_->papirvalg(utskriftslister::standardside());
+    QString tekst = p.liggende ? tr("Listen skrives ut på liggende ark") : tr("Listen skrives ut på stående ark");
+    if (p.skala < 1)
+        tekst += tr(", med skriften forminsket til %1 %").arg(qRound(p.skala * 100));
+    labPapir->setText(tekst + QLatin1Char('.'));
 }
 
 void Utskrift::changeEvent(QEvent* e)
@@ -233,6 +280,7 @@ void Utskrift::oppdater(QStringList& ukjente)
     s_.Utskriftsstorrelse = liste.skriftstorrelse;
     samle(liste.ukjenteKlasser);
     forh_->visListe(liste);
+    visPapirvalg();
 }
 
 void Utskrift::meldUkjente(const QStringList& ukjente)

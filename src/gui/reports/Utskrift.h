@@ -8,6 +8,7 @@ struct Competition;
 struct Settings;
 class QCheckBox;
 class QGroupBox;
+class QLabel;
 class QPushButton;
 class QRadioButton;
 class utskriftslister;
@@ -47,6 +48,13 @@ public:
     QRadioButton* optEtternavn;
     QRadioButton* optTid;
     QCheckBox* cheKlasserForst;
+    // The paper: what fits (the default), portrait or landscape, and what that gives for the
+    // list shown.
+    QGroupBox* fraPapir;
+    QRadioButton* optPapirAuto;
+    QRadioButton* optStaaende;
+    QRadioButton* optLiggende;
+    QLabel* labPapir;
     QPushButton* comVis;
     QPushButton* comSkriv;
     QPushButton* comHTML;
@@ -72,6 +80,8 @@ private:
     void optStartListe_Click();
     void cheKlasserForst_Click();
     void lukk();
+    void papirEndret();
+    void visPapirvalg();
     ListeValg valg() const;
     Tekstbredde bredde() const;
 

@@ -1,4 +1,5 @@
 #include "frmHtmlAlternativ.h"
+#include "app/Hurtigtaster.h"
 
 #include "app/DialogService.h"
 #include "app/Vinduramme.h"
@@ -199,8 +200,9 @@ frmHtmlAlternativ::frmHtmlAlternativ(Competition& k, Settings& s, ListeTilstand&
     knapper->addWidget(comLukk);
     hoved->addLayout(knapper);
 
-    // Built-in values until a template is opened.
+    // Built-in values until a template is opened; the banner names the competition.
     settInnstillinger(HtmlInnstillinger{});
+    oppdaterStandardBanner();
     labHTMLFilnavn->setText(utenTittel());
     ProgressBar1->hide();
 
@@ -332,6 +334,7 @@ void frmHtmlAlternativ::retranslate()
     labIntervall->setText(tr("Sekunder mellom hver gang"));
     comGenererHTML->setText(tr("Lagre HTML"));
     comLukk->setText(tr("Lukk"));
+    Hurtigtaster::tildel(this);
 }
 
 void frmHtmlAlternativ::changeEvent(QEvent* e)
@@ -344,7 +347,22 @@ void frmHtmlAlternativ::changeEvent(QEvent* e)
 void frmHtmlAlternativ::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
+    oppdaterStandardBanner();
     OppdaterForm();
+}
+
+void frmHtmlAlternativ::oppdaterStandardBanner()
+{
+    // Until a template is opened, or the operator writes a banner of his own, the banner is
+    // the competition's name and date, and follows a competition opened or renamed later.
+    if (!malSti_.isEmpty())
+        return;
+    const QString na = fraBoks(txtStTekst[0]->toPlainText());
+    if (!na.isEmpty() && na != standardBanner_)
+        return;
+    standardBanner_ = HtmlStandardBanner(k_);
+    if (na != standardBanner_)
+        txtStTekst[0]->setPlainText(tilBoks(standardBanner_));
 }
 
 void frmHtmlAlternativ::visFarge(QPushButton* b, int farge)
@@ -587,7 +605,7 @@ void frmHtmlAlternativ::standardtekst(int i)
 {
     QString t;
     switch (i) {
-    case 0: t = k_.Deltaker[0][Hode::Navn] + QStringLiteral("\r\n") + k_.Deltaker[0][Hode::Dato]; break;
+    case 0: t = HtmlStandardBanner(k_); break;
     case 1: t = Melding::HtmlStandardtekst(); break;
     case 2: t = Melding::VelgSide(); break;
     default: t = optStartListe->isChecked() ? optStartListe->text() : optResultatListe->text(); break;
@@ -627,6 +645,7 @@ void frmHtmlAlternativ::liveEndret()
 
 void frmHtmlAlternativ::konkurranseEndret()
 {
+    oppdaterStandardBanner();
     if (cheLivePublisering->isChecked())
         roTimer_->start();
 }

@@ -134,6 +134,7 @@ private:
     void liveFerdig(const HtmlResultat& r);
     void lukk();
     bool skrivMalTil(const QString& sti);
+    void oppdaterStandardBanner();
 
     Competition& k_;
     Settings& s_;
@@ -141,6 +142,8 @@ private:
     std::array<int, 8> bakFarge_{};
     std::array<int, 6> tekstFarge_{};
     QString malSti_;
+    // The banner the window put in by itself last (the competition's name and date).
+    QString standardBanner_;
     HtmlPublisering* pub_;
     QTimer* livTimer_;
     QTimer* roTimer_;

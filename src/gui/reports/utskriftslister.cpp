@@ -1,4 +1,5 @@
 #include "utskriftslister.h"
+#include "app/Hurtigtaster.h"
 #include "app/Vinduramme.h"
 
 #include "app/DialogService.h"
@@ -156,6 +157,7 @@ void utskriftslister::retranslate()
     comResetTab->setText(tr("Resett tab."));
     comPDF->setText(tr("PDF"));
     comLukk->setText(tr("Lukk"));
+    Hurtigtaster::tildel(this);
 }
 
 void utskriftslister::changeEvent(QEvent* e)
@@ -207,6 +209,7 @@ void utskriftslister::lukk()
 
 void utskriftslister::visListe(const Liste& liste)
 {
+    liste_ = liste;
     oppsett_ = liste.oppsett;
     antallTabulatorer_ = liste.antallTabulatorer;
     FormaterRTF1(liste);
@@ -345,17 +348,19 @@ std::unique_ptr<QTextDocument> utskriftslister::utskriftsdokument(bool kunMarker
     return doc;
 }
 
-bool utskriftslister::skrivTil(QPrinter& printer, bool kunMarkering)
+bool utskriftslister::skrivTil(QPrinter& printer, bool kunMarkering, double skala)
 {
     std::unique_ptr<QTextDocument> doc = utskriftsdokument(kunMarkering);
     QPainter p;
     if (!p.begin(&printer))
         return false;
     doc->documentLayout()->setPaintDevice(&printer);
+    // A list drawn smaller is laid out on a page as much larger, so its lines keep whole.
+    skala = std::clamp(skala, MinsteUtskriftsskala, 1.0);
     const QRectF side = printer.pageRect(QPrinter::DevicePixel);
-    doc->setPageSize(side.size());
+    doc->setPageSize(side.size() / skala);
     const int sider = doc->pageCount();
-    const double h = side.height();
+    const double h = side.height() / skala;
     // Each line goes on the page where it starts; the layout never lets a line cross a page
     // edge, but a paragraph pushed to the next page would otherwise be drawn on both.
     std::vector<std::vector<std::pair<QTextLine, QPointF>>> linjer(size_t(std::max(sider, 1)));
@@ -380,6 +385,7 @@ bool utskriftslister::skrivTil(QPrinter& printer, bool kunMarkering)
             return false;
         }
         p.save();
+        p.scale(skala, skala);
         p.translate(0, -i * h);
         p.setPen(Qt::black);
         for (const auto& [line, pos] : linjer[size_t(i)])
@@ -391,10 +397,39 @@ bool utskriftslister::skrivTil(QPrinter& printer, bool kunMarkering)
 }
 
 namespace {
+const QMarginsF Utskriftsmarger(15, 15, 15, 15);
+
 void settMarger(QPrinter& printer)
 {
-    printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    printer.setPageMargins(Utskriftsmarger, QPageLayout::Millimeter);
 }
+
+// The width a page of the layout gives the text, in twips, turned the given way.
+double tekstbreddeSide(QPageLayout side, QPageLayout::Orientation retning)
+{
+    side.setOrientation(retning);
+    return side.paintRect(QPageLayout::Point).width() * 20;
+}
+
+QPageLayout::Orientation retning(const Papirvalg& v) { return v.liggende ? QPageLayout::Landscape : QPageLayout::Portrait; }
+}
+
+QPageLayout utskriftslister::standardside()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, Utskriftsmarger, QPageLayout::Millimeter);
+}
+
+double utskriftslister::listebredde() const
+{
+    // A little room to spare: the printer's fonts may set a line a hair wider than measured.
+    return Listebredde(k_, liste_, [this](const QString& t, bool fet, int storrelse) { return tekstbredde(t, fet, storrelse); })
+        * 1.02;
+}
+
+Papirvalg utskriftslister::papirvalg(const QPageLayout& side) const
+{
+    return VelgPapir(listebredde(), tekstbreddeSide(side, QPageLayout::Portrait), tekstbreddeSide(side, QPageLayout::Landscape),
+                     retning_);
 }
 
 bool utskriftslister::skrivUt()
@@ -403,13 +438,21 @@ bool utskriftslister::skrivUt()
     settMarger(printer);
     if (RTF1->textCursor().hasSelection())
         printer.setPrintRange(QPrinter::Selection);
+    printer.setPageOrientation(retning(papirvalg(printer.pageLayout())));
     if (!DialogService::print(this, &printer))
         return false;
+    // The operator may have turned the paper in the dialog: the print fits the page it has.
+    const bool liggende = printer.pageLayout().orientation() == QPageLayout::Landscape;
+    const QPageLayout side = printer.pageLayout();
+    const Papirretning valgt = liggende ? Papirretning::Liggende : Papirretning::Staaende;
+    const double skala = VelgPapir(listebredde(), tekstbreddeSide(side, QPageLayout::Portrait),
+                                   tekstbreddeSide(side, QPageLayout::Landscape), valgt)
+                             .skala;
     // The dialog offers the selection chosen beforehand; the operator may still choose all.
     const bool kunMarkering = printer.printRange() == QPrinter::Selection && RTF1->textCursor().hasSelection();
     // Printing used to fail silently; a missing or failing printer now says that nothing
     // came out instead of leaving the operator waiting at the printer.
-    if (!skrivTil(printer, kunMarkering)) {
+    if (!skrivTil(printer, kunMarkering, skala)) {
         DialogService::message(this, Melding::Programnavn(), tr("Ingenting ble skrevet ut."), QMessageBox::Warning);
         return false;
     }
@@ -450,7 +493,9 @@ bool utskriftslister::lagrePdf()
         printer.setOutputFileName(tmpNavn);
         printer.setDocName(QFileInfo(fil).completeBaseName());
         settMarger(printer);
-        ok = skrivTil(printer, false);
+        const Papirvalg papir = papirvalg(printer.pageLayout());
+        printer.setPageOrientation(retning(papir));
+        ok = skrivTil(printer, false, papir.skala);
         if (!ok)
             grunn = Filfeil::SkrivingMislyktes();
     }

@@ -1,4 +1,8 @@
 #pragma once
+#include "reports/Resultatliste.h"
+#include "reports/Tabulatorer.h"
+
+#include <QPageLayout>
 #include <QTextOption>
 #include <QWidget>
 
@@ -65,8 +69,20 @@ public:
     bool skrivUt();
     // Writes the whole list as it would print to a PDF file chosen in a save dialog.
     bool lagrePdf();
-    // Draws the list (or the selection) onto the printer's pages, without page decorations.
-    bool skrivTil(QPrinter& printer, bool kunMarkering);
+    // Draws the list (or the selection) onto the printer's pages, without page decorations,
+    // scaled down by skala (1 = full size).
+    bool skrivTil(QPrinter& printer, bool kunMarkering, double skala = 1.0);
+
+    // Which way the paper is turned (the print window's choice), and what that gives for the
+    // list shown on a page of this layout: landscape when the list is too wide for portrait
+    // and the choice is what fits, and a smaller print where even that is too narrow.
+    void settPapirretning(Papirretning r) { retning_ = r; }
+    Papirretning papirretning() const { return retning_; }
+    Papirvalg papirvalg(const QPageLayout& side) const;
+    // The page the print window's advice is for: A4 with the print margins.
+    static QPageLayout standardside();
+    // The width of the list shown, in twips, as it is laid out on paper.
+    double listebredde() const;
 
     int oppsett() const { return oppsett_; }
     int antallTabulatorer() const { return antallTabulatorer_; }
@@ -104,4 +120,6 @@ private:
     int oppsett_ = 1;
     int antallTabulatorer_ = 0;
     std::function<void()> tilpass_;
+    Liste liste_; // the list shown, measured for the paper
+    Papirretning retning_ = Papirretning::Automatisk;
 };

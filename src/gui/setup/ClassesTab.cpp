@@ -1,4 +1,5 @@
 #include "ClassesTab.h"
+#include "app/Hurtigtaster.h"
 #include "SetupWidgets.h"
 #include "frmNyKonkurranse.h"
 
@@ -71,6 +72,7 @@ void ClassesTab::retranslate()
     comSlettKlasse->setText(frmNyKonkurranse::tr("Slett klasse"));
     comErstattKlasse->setText(frmNyKonkurranse::tr("Erstatt"));
     comFjernAlleKlasser->setText(frmNyKonkurranse::tr("Fjern alle klasser"));
+    Hurtigtaster::tildel(this);
 }
 
 void ClassesTab::changeEvent(QEvent* e)

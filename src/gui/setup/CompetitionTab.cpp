@@ -1,4 +1,5 @@
 #include "CompetitionTab.h"
+#include "app/Hurtigtaster.h"
 #include "SetupWidgets.h"
 #include "frmNyKonkurranse.h"
 
@@ -56,6 +57,7 @@ void CompetitionTab::retranslate()
                                               "vil alle tidtagninger forsvinne. Er du sikker på at du "
                                               "vil resette konkurransen. "));
     comJa->setText(frmNyKonkurranse::tr("Retsett konkurransen"));
+    Hurtigtaster::tildel(this);
 }
 
 void CompetitionTab::changeEvent(QEvent* e)

@@ -1,4 +1,5 @@
 #include "ParticipantsTab.h"
+#include "app/Hurtigtaster.h"
 #include "app/PilScrollBar.h"
 #include "SetupWidgets.h"
 #include "frmNyKonkurranse.h"
@@ -179,6 +180,7 @@ void ParticipantsTab::retranslate()
     comSok->setText(frmNyKonkurranse::tr("Søk..."));
     comGenererStartnr->setText(frmNyKonkurranse::tr("Generer startnr"));
     visTittel();
+    Hurtigtaster::tildel(this);
 }
 
 void ParticipantsTab::changeEvent(QEvent* e)

@@ -1,4 +1,5 @@
 #include "StartIntervalTab.h"
+#include "app/Hurtigtaster.h"
 #include "SetupWidgets.h"
 #include "frmNyKonkurranse.h"
 
@@ -85,6 +86,7 @@ void StartIntervalTab::retranslate()
     labStarttidspunkt->setText(frmNyKonkurranse::tr("Forventet starttid"));
     // The help texts of the three fields are the program's help-text table's.
     comSet->setText(frmNyKonkurranse::tr("Set"));
+    Hurtigtaster::tildel(this);
 }
 
 void StartIntervalTab::changeEvent(QEvent* e)

@@ -1,4 +1,5 @@
 #include "TimingPlacesTab.h"
+#include "app/Hurtigtaster.h"
 #include "SetupWidgets.h"
 #include "frmNyKonkurranse.h"
 
@@ -63,6 +64,7 @@ void TimingPlacesTab::retranslate()
     comLeggTil->setText(frmNyKonkurranse::tr("Ny"));
     comSlettMellom->setText(frmNyKonkurranse::tr("Slett"));
     comErstatt->setText(frmNyKonkurranse::tr("Erstatt"));
+    Hurtigtaster::tildel(this);
 }
 
 void TimingPlacesTab::changeEvent(QEvent* e)

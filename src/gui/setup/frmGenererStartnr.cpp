@@ -1,4 +1,5 @@
 #include "frmGenererStartnr.h"
+#include "app/Hurtigtaster.h"
 
 #include "app/DialogService.h"
 #include "data/Competition.h"
@@ -113,6 +114,7 @@ void frmGenererStartnr::retranslate()
     comStartnr->setText(tr("Sjekk Startnr"));
     comReset->setText(tr("Resett"));
     comLukk->setText(tr("Lukk"));
+    Hurtigtaster::tildel(this);
 }
 
 void frmGenererStartnr::changeEvent(QEvent* e)

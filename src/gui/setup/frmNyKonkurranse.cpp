@@ -1,4 +1,5 @@
 #include "frmNyKonkurranse.h"
+#include "app/Hurtigtaster.h"
 #include "ClassesTab.h"
 #include "CompetitionTab.h"
 #include "ParticipantsTab.h"
@@ -163,6 +164,7 @@ void frmNyKonkurranse::retranslate()
     SSTab1->setTabText(3, tr("Mellomtider"));
     SSTab1->setTabText(4, tr("Ny konkurranse"));
     comOK->setText(tr("Lukk"));
+    Hurtigtaster::tildel(this);
 }
 
 void frmNyKonkurranse::changeEvent(QEvent* e)

@@ -1,4 +1,5 @@
 #include "frmSok.h"
+#include "app/Hurtigtaster.h"
 #include "app/Vinduramme.h"
 
 #include "frmNyKonkurranse.h"
@@ -165,6 +166,7 @@ void frmSok::retranslate()
     comKjonn->clear();
     comKjonn->addItems({tr("Mann"), tr("Kvinne"), QString()});
     comKjonn->setEditText(kjonn);
+    Hurtigtaster::tildel(this);
 }
 
 void frmSok::changeEvent(QEvent* e)

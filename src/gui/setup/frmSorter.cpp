@@ -1,4 +1,5 @@
 #include "frmSorter.h"
+#include "app/Hurtigtaster.h"
 
 #include "app/DialogService.h"
 #include "data/Competition.h"
@@ -110,6 +111,7 @@ void frmSorter::retranslate()
     Option1[5]->setText(tr("Fornavn + Etternavn"));
     comStartnrSort->setText(tr("Start sortering"));
     comOK->setText(tr("Lukk"));
+    Hurtigtaster::tildel(this);
 }
 
 void frmSorter::changeEvent(QEvent* e)

@@ -1,4 +1,5 @@
 #include "TaTiden.h"
+#include "app/Hurtigtaster.h"
 #include "app/Hjelpetekster.h"
 #include "app/Vinduramme.h"
 #include "clocks/Startlyd.h"
@@ -152,6 +153,7 @@ void TaTiden::retranslate()
     }
     if (hjelpetekster_)
         settHjelpetekster(true);
+    Hurtigtaster::tildel(this);
 }
 
 void TaTiden::settHjelpetekster(bool vis)

@@ -1,4 +1,5 @@
 #include "TidsListe.h"
+#include "app/Hurtigtaster.h"
 #include "app/Hjelpetekster.h"
 #include "app/Vinduramme.h"
 #include "TimingWidgets.h"
@@ -111,6 +112,7 @@ void TidsListe::retranslate()
     visTidsvisning();
     if (hjelpetekster_)
         settHjelpetekster(true);
+    Hurtigtaster::tildel(this);
 }
 
 void TidsListe::visTidsvisning()

@@ -1,4 +1,5 @@
 #include "frmAngreSP.h"
+#include "app/Hurtigtaster.h"
 
 #include "TimingWidgets.h"
 #include "app/DialogService.h"
@@ -45,6 +46,7 @@ void frmAngreSP::retranslate()
     setWindowTitle(valgt ? tr("Angre Tidsregistrering") : QStringLiteral("Angre Tidsregistrering"));
     comAvbryt->setText(valgt ? tr("Avbryt") : QStringLiteral("Avbryt"));
     settTittelbredde(this);
+    Hurtigtaster::tildel(this);
 }
 
 void frmAngreSP::settTekst(const QString& tekst) { lblAngre->setText(tekst); }

@@ -1,4 +1,5 @@
 #include "frmEditerTid.h"
+#include "app/Hurtigtaster.h"
 
 #include "TidsListe.h"
 #include "TimingWidgets.h"
@@ -78,6 +79,7 @@ void frmEditerTid::retranslate()
     settTittelbredde(this);
     if (Posisjon >= 1)
         Label1->setText(SifferEnhet(Posisjon));
+    Hurtigtaster::tildel(this);
 }
 
 void frmEditerTid::changeEvent(QEvent* e)

@@ -1,3 +1,4 @@
+#include "app/Hurtigtaster.h"
 #include "TestUtil.h"
 #include "app/DialogService.h"
 #include "app/frmSvarboks.h"
@@ -22,7 +23,7 @@ bool answer(const QString& text, int mode, int icon, const char* button, bool* n
         if (ikon1)
             *ikon1 = box->Pict[1]->isVisible();
         if (ja)
-            *ja = box->comJa->text();
+            *ja = Hurtigtaster::utenTast(box->comJa->text());
         box->findChild<QPushButton*>(QLatin1String(button))->click();
     });
     const bool result = VisSporsmal(text, mode, icon);

@@ -1,3 +1,4 @@
+#include "app/Hurtigtaster.h"
 #include "TestUtil.h"
 #include "app/DialogService.h"
 #include "app/Oppstart.h"
@@ -94,9 +95,9 @@ TEST_F(StartOgEksport, ExportMenuWritesCsvOrIofAndChangesNothing)
 {
     QAction* meny = w->findChild<QAction*>(QStringLiteral("mnuEksporter"));
     ASSERT_NE(meny, nullptr);
-    EXPECT_EQ(meny->text(), QStringLiteral("Eksporter resultater..."));
+    EXPECT_EQ(Hurtigtaster::utenTast(meny->text()), QStringLiteral("Eksporter resultater..."));
     SettEngelsk();
-    EXPECT_EQ(meny->text(), QStringLiteral("Export results..."));
+    EXPECT_EQ(Hurtigtaster::utenTast(meny->text()), QStringLiteral("Export results..."));
     SettNorsk();
 
     apne(testData(QStringLiteral("sample.kon")));

@@ -1,3 +1,4 @@
+#include "app/Hurtigtaster.h"
 #include "TestUtil.h"
 #include "app/DialogService.h"
 #include "app/Oppstart.h"
@@ -64,9 +65,9 @@ TEST_F(MainWindow, StartsWithDefaultsAndNorwegianCaptions)
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Rennteller"));
     EXPECT_EQ(label("labLopstitel"), QStringLiteral("Konkurranse Navn"));
     EXPECT_EQ(label("labDato"), QStringLiteral("Konkurranse Dato"));
-    EXPECT_EQ(w->findChild<QPushButton*>(QStringLiteral("Command4"))->text(), QStringLiteral("Registrere tid"));
-    EXPECT_EQ(act("mnuUtskrifter")->text(), QStringLiteral("Urskrifter"));
-    EXPECT_EQ(act("mnuImportTider")->text(), QStringLiteral("Impoerer tider"));
+    EXPECT_EQ(Hurtigtaster::utenTast(w->findChild<QPushButton*>(QStringLiteral("Command4"))->text()), QStringLiteral("Registrere tid"));
+    EXPECT_EQ(Hurtigtaster::utenTast(act("mnuUtskrifter")->text()), QStringLiteral("Urskrifter"));
+    EXPECT_EQ(Hurtigtaster::utenTast(act("mnuImportTider")->text()), QStringLiteral("Impoerer tider"));
     // A fresh program asks nothing on New, Open (cancelled) or exit.
     w->mnuNy_Click();
     w->mnuOpen_Click();
@@ -118,7 +119,7 @@ TEST_F(MainWindow, SaveAsThenOpenRoundTrips)
     const QString file = dir.filePath(QStringLiteral("saved.kon"));
     DialogService::queueAnswer(file);
     ASSERT_TRUE(w->mnuLagreSom_Click());
-    EXPECT_TRUE(DialogService::log().last().contains(QStringLiteral("Konkurranse.kon")));  // proposed name
+    EXPECT_TRUE(DialogService::log().last().contains(QStringLiteral("Klubbrenn.kon")));  // proposed name
     EXPECT_EQ(w->windowTitle(), file);
     EXPECT_EQ(Sjekksum(*p->k), p->k->LagretSjekksum);
 
@@ -204,10 +205,10 @@ TEST_F(MainWindow, LanguageSwitchRecaptionsEverything)
         norwegian << m->title();
 
     SettEngelsk();
-    EXPECT_EQ(act("mnuUtskrifter")->text(), QStringLiteral("Print lists"));
-    EXPECT_EQ(act("mnuImportTider")->text(), QStringLiteral("Import other times taken"));
-    EXPECT_EQ(w->findChild<QMenu*>(QStringLiteral("mnuFil"))->title(), QStringLiteral("File"));
-    EXPECT_EQ(w->findChild<QPushButton*>(QStringLiteral("Command1"))->text(), QStringLiteral("Interval Times"));
+    EXPECT_EQ(Hurtigtaster::utenTast(act("mnuUtskrifter")->text()), QStringLiteral("Print lists"));
+    EXPECT_EQ(Hurtigtaster::utenTast(act("mnuImportTider")->text()), QStringLiteral("Import other times taken"));
+    EXPECT_EQ(Hurtigtaster::utenTast(w->findChild<QMenu*>(QStringLiteral("mnuFil"))->title()), QStringLiteral("File"));
+    EXPECT_EQ(Hurtigtaster::utenTast(w->findChild<QPushButton*>(QStringLiteral("Command1"))->text()), QStringLiteral("Interval Times"));
 
     SettNorsk();
     QStringList back;
@@ -256,7 +257,7 @@ TEST(StartUp, AppliesTheLanguageOfTheSettingsFile)
     ASSERT_TRUE(SkrivInitfil(ini, s));
     DialogService::setTestMode(true);
     auto p = StartProgram(ini, false, false);
-    EXPECT_EQ(p->hovedvindu->mnuUtskrifter->text(), QStringLiteral("Print lists"));
+    EXPECT_EQ(Hurtigtaster::utenTast(p->hovedvindu->mnuUtskrifter->text()), QStringLiteral("Print lists"));
     EXPECT_EQ(p->k->Deltaker[0][1], QStringLiteral("Competition Name"));
     EXPECT_FLOAT_EQ(p->s->Klokkejustering, 1.5f);
     EXPECT_EQ(p->k->LagretSjekksum, Sjekksum(*p->k));

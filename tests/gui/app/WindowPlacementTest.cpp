@@ -180,7 +180,7 @@ TEST_F(WindowPlacementProgram, PreviewGoesToItsWindowPositionEntry)
 {
     p->k->Deltaker[0][22] = twips(4); // left
     p->k->Deltaker[0][23] = twips(20); // top
-    p->k->Vindusplass[1][1] = twips(70);  // top
+    p->k->Vindusplass[1][1] = twips(40);  // top (the preview is nearly as high as the area below the status bar)
     p->k->Vindusplass[1][2] = twips(12); // left (the preview is nearly as wide as the area)
     w->PlasserVinduer();
     w->visUtskrift();
@@ -191,7 +191,7 @@ TEST_F(WindowPlacementProgram, PreviewGoesToItsWindowPositionEntry)
     QApplication::processEvents();
     auto* forh = w->vindu<utskriftslister>();
     ASSERT_TRUE(forh);
-    EXPECT_EQ(forh->parentWidget()->pos(), QPoint(12, 70));
+    EXPECT_EQ(forh->parentWidget()->pos(), QPoint(12, 40));
 }
 
 }

@@ -1,3 +1,4 @@
+#include "app/Hurtigtaster.h"
 #include "TestUtil.h"
 #include "app/DialogService.h"
 #include "app/Hjelpetekster.h"
@@ -281,7 +282,7 @@ TEST_F(Alternativer, CancelPutsTheSavedLanguageBackIntoForce)
     EXPECT_TRUE(s().Norsk);
     EXPECT_TRUE(w->optNorsk->isChecked());
     EXPECT_FALSE(ErEngelsk());
-    EXPECT_EQ(sk->mnuAlternativ->text(), QStringLiteral("Alternativer"));
+    EXPECT_EQ(Hurtigtaster::utenTast(sk->mnuAlternativ->text()), QStringLiteral("Alternativer"));
 }
 
 TEST_F(Alternativer, CancelInTheColourDialogKeepsTheColour)
@@ -326,7 +327,7 @@ TEST_F(Alternativer, LanguageButtonsSwitchTheProgramAndTheHelpTexts)
     w->optEngelsk->click();
     EXPECT_TRUE(ErEngelsk());
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Properties"));
-    EXPECT_EQ(sk->mnuAlternativ->text(), QStringLiteral("Properties"));
+    EXPECT_EQ(Hurtigtaster::utenTast(sk->mnuAlternativ->text()), QStringLiteral("Properties"));
     EXPECT_EQ(lisNavn->toolTip(), QStringLiteral("Press SpaceBar to start the contestent"));
     EXPECT_EQ(w->cheVisHjelpetekst->toolTip(), QStringLiteral("Show a heltext when you point at something (like this)"));
     // Off: the texts the option takes away go, the others stay.

@@ -1,3 +1,4 @@
+#include "app/Hurtigtaster.h"
 #include "TestUtil.h"
 #include "app/DialogService.h"
 #include "app/StoppeKlokke.h"
@@ -521,11 +522,11 @@ TEST_F(Clocks, AdjustWindowSpeaksEnglish)
     SettEngelsk();
     EXPECT_EQ(w->Label1->text(), QStringLiteral("Time is:"));
     EXPECT_EQ(w->Label2->text(), QStringLiteral("Select new time"));
-    EXPECT_EQ(w->comAnalog->text(), QStringLiteral("Analogue"));
-    EXPECT_EQ(w->comKunKlokke->text(), QStringLiteral("Digital Watch"));
-    EXPECT_EQ(w->comSet->text(), QStringLiteral("Set"));
+    EXPECT_EQ(Hurtigtaster::utenTast(w->comAnalog->text()), QStringLiteral("Analogue"));
+    EXPECT_EQ(Hurtigtaster::utenTast(w->comKunKlokke->text()), QStringLiteral("Digital Watch"));
+    EXPECT_EQ(Hurtigtaster::utenTast(w->comSet->text()), QStringLiteral("Set"));
     SettNorsk();
-    EXPECT_EQ(w->comKunKlokke->text(), QStringLiteral("Digital klokke"));
+    EXPECT_EQ(Hurtigtaster::utenTast(w->comKunKlokke->text()), QStringLiteral("Digital klokke"));
 }
 
 }

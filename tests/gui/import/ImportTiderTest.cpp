@@ -1,3 +1,4 @@
+#include "app/Hurtigtaster.h"
 #include "TestUtil.h"
 #include "app/DialogService.h"
 #include "app/StoppeKlokke.h"
@@ -217,7 +218,7 @@ TEST_F(ImportVindu, Screenshots)
     lagre(QStringLiteral("frmImportTider_no.png"));
     SettEngelsk();
     w->Form_Activate();
-    EXPECT_EQ(w->comAngre->text(), QStringLiteral("Undo import"));
+    EXPECT_EQ(Hurtigtaster::utenTast(w->comAngre->text()), QStringLiteral("Undo import"));
     EXPECT_EQ(w->cheOverskriv->text(), QStringLiteral("Overwrite existing times"));
     EXPECT_TRUE(w->lisUkjente->item(0)->text().startsWith(QStringLiteral("Row 6 of the imported file")));
     lagre(QStringLiteral("frmImportTider_en.png"));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/Hurtigtaster.h"
 #include "app/DialogService.h"
 #include "app/StoppeKlokke.h"
 #include "app/Twips.h"
@@ -17,6 +18,7 @@
 #include <QCheckBox>
 #include <QMdiSubWindow>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QRegularExpression>
@@ -589,7 +591,7 @@ TEST_F(UtskriftTest, EnglishCaptionsAndList)
     EXPECT_EQ(o.w->optTid->text(), QStringLiteral("Time (Result)"));
     EXPECT_EQ(o.w->cheKlasserForst->text(), QStringLiteral("Use Clases"));
     EXPECT_EQ(o.f->windowTitle(), QStringLiteral("Print preview"));
-    EXPECT_EQ(o.f->comResetTab->text(), QStringLiteral("Reset tab."));
+    EXPECT_EQ(Hurtigtaster::utenTast(o.f->comResetTab->text()), QStringLiteral("Reset tab."));
     // The list itself follows the language.
     EXPECT_TRUE(o.f->RTF1->toPlainText().contains(QStringLiteral("\tStartno\tName\tStart time"))) << o.f->RTF1->toPlainText().toStdString();
     SettNorsk();
@@ -783,3 +785,88 @@ TEST_F(UtskriftTest, PreviewOpensBesideThePrintWindow)
     EXPECT_GE(o.f->height(), 400);
     EXPECT_LE(forh.right(), 1366);
 }
+
+namespace {
+// "Page size: 841.89 x 595.28 pts (A4)" -> true for a page wider than high.
+bool liggendePdf(const QString& fil)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {fil});
+    p.waitForFinished(30000);
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)"))
+                                          .match(QString::fromUtf8(p.readAllStandardOutput()));
+    EXPECT_TRUE(m.hasMatch()) << fil.toStdString();
+    return m.captured(1).toDouble() > m.captured(2).toDouble();
+}
+
+// The timing point list of a race with ten places: every participant has a time at each.
+void tiPlasser(Oppsett& o)
+{
+    o.k->AntallPoster = 10;
+    for (int p = 1; p < 10; ++p)
+        o.k->Postnavn[size_t(p)] = QStringLiteral("Passering %1").arg(p);
+    o.k->Postnavn[10] = QStringLiteral("Mål");
+    for (int r = 1; r <= o.k->AntallDeltakere; ++r) {
+        auto& c = o.k->Deltaker[size_t(r)];
+        const double start = 36000 + 30.0 * r;
+        c[Kol::Starttid] = Tallform(start);
+        for (int p = 1; p <= 10; ++p)
+            c[Kol::Starttid + p] = Tallform(start + 3600 + p * 61.37);
+    }
+    klikk(o.w->optMellomtider);
+}
+}
+
+// A list wider than a portrait page goes on landscape paper, or, where the operator keeps
+// portrait, is printed smaller; its lines never wrap onto a second line.
+TEST_F(UtskriftTest, WideListGoesLandscapeOrSmallerAndNeverWraps)
+{
+    if (!harPdftotext() || QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+        GTEST_SKIP() << "poppler-utils is not installed";
+    Oppsett o;
+    tiPlasser(o);
+    ASSERT_GT(o.f->listebredde(), 11000) << "the list must be wider than a portrait page";
+    EXPECT_TRUE(o.w->optPapirAuto->isChecked());
+    // Landscape; ten places at the default stops may even need a slightly smaller print.
+    EXPECT_TRUE(o.w->labPapir->text().startsWith(QStringLiteral("Listen skrives ut på liggende ark")))
+        << o.w->labPapir->text().toStdString();
+
+    QTemporaryDir dir;
+    // Every row on one line: the first name and the last place's time together.
+    const auto helLinje = [](const QString& tekst) {
+        for (const char* navn : {"Ola Nordmann", "Kari Nordmann", "Lise Dahl"})
+            EXPECT_TRUE(tekst.contains(QRegularExpression(QString::fromUtf8(navn) + QStringLiteral("[^\\n]*(\\d:\\d\\d:\\d\\d|\\d\\d:\\d\\d)[^\\n]*\\n")))
+                        && !tekst.contains(QRegularExpression(QString::fromUtf8(navn) + QStringLiteral("\\s*\\n"))))
+                << navn << "\n" << tekst.toStdString();
+        // The ten columns of times stand on the participant's line.
+        const QRegularExpression tider(QStringLiteral("Ola Nordmann((?:[^\\n]*?\\d\\d[:.,]\\d\\d){10})"));
+        EXPECT_TRUE(tider.match(tekst).hasMatch()) << tekst.toStdString();
+    };
+
+    const QString auto_ = dir.filePath(QStringLiteral("auto.pdf"));
+    DialogService::queueAnswer(auto_);
+    ASSERT_TRUE(o.f->lagrePdf());
+    EXPECT_TRUE(liggendePdf(auto_));
+    helLinje(pdfTekst(auto_));
+
+    // Portrait by choice: smaller print, still whole lines.
+    klikk(o.w->optStaaende);
+    EXPECT_TRUE(o.w->labPapir->text().startsWith(QStringLiteral("Listen skrives ut på stående ark, med skriften forminsket til ")))
+        << o.w->labPapir->text().toStdString();
+    const QString staaende = dir.filePath(QStringLiteral("staaende.pdf"));
+    DialogService::setPrintOutputFile(staaende);
+    DialogService::queueAnswer(true);
+    ASSERT_TRUE(o.f->skrivUt());
+    EXPECT_FALSE(liggendePdf(staaende));
+    helLinje(pdfTekst(staaende));
+
+    // A narrow list stays on portrait paper at full size when the choice is what fits.
+    klikk(o.w->optPapirAuto);
+    klikk(o.w->optStartListe);
+    EXPECT_EQ(o.w->labPapir->text(), QStringLiteral("Listen skrives ut på stående ark."));
+    const QString smal = dir.filePath(QStringLiteral("smal.pdf"));
+    DialogService::queueAnswer(smal);
+    ASSERT_TRUE(o.f->lagrePdf());
+    EXPECT_FALSE(liggendePdf(smal));
+}
+

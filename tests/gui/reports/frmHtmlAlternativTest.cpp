@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/Hurtigtaster.h"
 #include "app/DialogService.h"
 #include "app/StoppeKlokke.h"
 #include "data/Competition.h"
@@ -307,7 +308,7 @@ TEST_F(HtmlVindu, AlleFanerBeggeSprak)
     auto tekster = [&] {
         QStringList l;
         for (auto* x : w->findChildren<QAbstractButton*>())
-            l << x->text();
+            l << Hurtigtaster::utenTast(x->text());
         for (auto* x : w->findChildren<QLabel*>())
             if (!x->objectName().startsWith(QLatin1String("Label1")) && x != w->labHTMLFilnavn && x != w->labBakBilde)
                 l << x->text();
@@ -317,9 +318,9 @@ TEST_F(HtmlVindu, AlleFanerBeggeSprak)
             for (int i = 0; i < x->count(); ++i)
                 l << x->tabText(i);
         for (auto* x : w->findChildren<QAction*>())
-            l << x->text();
+            l << Hurtigtaster::utenTast(x->text());
         for (auto* x : w->findChildren<QMenu*>())
-            l << x->title();
+            l << Hurtigtaster::utenTast(x->title());
         l << w->windowTitle();
         l.removeAll(QString());
         return l;
@@ -330,7 +331,7 @@ TEST_F(HtmlVindu, AlleFanerBeggeSprak)
     vent();
     bilder(QStringLiteral("en"));
     const QStringList engelsk = tekster();
-    EXPECT_EQ(w->comGenererHTML->text(), QStringLiteral("Save HTML"));
+    EXPECT_EQ(Hurtigtaster::utenTast(w->comGenererHTML->text()), QStringLiteral("Save HTML"));
     EXPECT_EQ(w->cheKlasser->text(), QStringLiteral("Devide in to Clases"));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("HTML template"));
     // Texts that read the same in both languages.
@@ -338,6 +339,40 @@ TEST_F(HtmlVindu, AlleFanerBeggeSprak)
     for (const QString& t : norsk)
         if (!like.contains(t))
             EXPECT_FALSE(engelsk.contains(t)) << t.toStdString();
+}
+
+// Without a template the banner starts as the competition's name and date and follows the
+// competition while the operator has not written one of his own; an opened template's banner
+// stays as the template has it.
+TEST_F(HtmlVindu, BannerUtenMalErKonkurransensNavnOgDato)
+{
+    const auto banner = [this] { return w->txtStTekst[0]->toPlainText(); };
+    EXPECT_EQ(banner(), QStringLiteral("Skolerenn\n12.12.2026"));
+    EXPECT_EQ(w->innstillinger().tekst[0], QStringLiteral("Skolerenn\r\n12.12.2026"));
+
+    // Another competition opened (the main window announces it): the banner follows.
+    k->Deltaker[0][Hode::Navn] = QStringLiteral("Kretsrenn");
+    hoved->OppdaterForm();
+    EXPECT_EQ(banner(), QStringLiteral("Kretsrenn\n12.12.2026"));
+
+    // A banner of the operator's own is never overwritten.
+    w->txtStTekst[0]->setPlainText(QStringLiteral("Velkommen"));
+    k->Deltaker[0][Hode::Navn] = QStringLiteral("Klubbrenn");
+    hoved->OppdaterForm();
+    EXPECT_EQ(banner(), QStringLiteral("Velkommen"));
+
+    // An emptied banner takes the name again, but not once a template is open.
+    w->txtStTekst[0]->clear();
+    hoved->OppdaterForm();
+    EXPECT_EQ(banner(), QStringLiteral("Klubbrenn\n12.12.2026"));
+    const QString mal = dir.filePath(QStringLiteral("tom.htt"));
+    ASSERT_TRUE(SkrivHtmlMal(mal, HtmlInnstillinger{}));
+    DialogService::queueAnswer(mal);
+    w->mnuOpen->trigger();
+    EXPECT_EQ(banner(), QString());
+    k->Deltaker[0][Hode::Navn] = QStringLiteral("Kretsrenn");
+    hoved->OppdaterForm();
+    EXPECT_EQ(banner(), QString());
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "app/Hurtigtaster.h"
 #include "TestUtil.h"
 #include "app/DialogService.h"
 #include "app/StoppeKlokke.h"
@@ -579,15 +580,15 @@ TEST_F(SetupWindows, EnglishCaptionsAndBack)
     EXPECT_EQ(w->windowTitle(), "Competition Setup");
     EXPECT_EQ(w->SSTab1->tabText(0), "Partitipations");
     EXPECT_EQ(w->labFelt[9]->text(), "Clas");
-    EXPECT_EQ(w->comGenererStartnr->text(), "Generate startno");
-    EXPECT_EQ(w->comNyKlasse->text(), "New clas");
+    EXPECT_EQ(Hurtigtaster::utenTast(w->comGenererStartnr->text()), "Generate startno");
+    EXPECT_EQ(Hurtigtaster::utenTast(w->comNyKlasse->text()), "New clas");
     EXPECT_EQ(w->texNyMelomtid->text(), "Write new interval time Place here");
     EXPECT_EQ(w->comKjonn->itemText(1), "Female");
     EXPECT_EQ(w->comKjonn->currentText(), "Sex"); // the prompt of an empty gender
     EXPECT_EQ(d->windowTitle(), "Sort the competitors");
     EXPECT_EQ(d->Option1[1]->text(), "Clas + Lastnavn + Firstname");
     EXPECT_EQ(g->labOkMed->text(), "Increes with");
-    EXPECT_EQ(sok->comForrige->text(), "< Preveus");
+    EXPECT_EQ(Hurtigtaster::utenTast(sok->comForrige->text()), "< Preveus");
     EXPECT_EQ(sok->labTittel->text(), "Write in one or more categories to find");
     SettNorsk();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
@@ -598,7 +599,7 @@ TEST_F(SetupWindows, EnglishCaptionsAndBack)
     EXPECT_EQ(w->comKjonn->currentText(), "Velg Kjønn");
     EXPECT_EQ(d->Option1[1]->text(), "Klasse + Etternavn + Fornavn");
     EXPECT_EQ(g->labOkMed->text(), "Øk med");
-    EXPECT_EQ(sok->comForrige->text(), "< Forrige");
+    EXPECT_EQ(Hurtigtaster::utenTast(sok->comForrige->text()), "< Forrige");
 }
 
 TEST_F(SetupWindows, LeavingForTheSearchWindowStoresTheFieldsAndComingBackReloads)

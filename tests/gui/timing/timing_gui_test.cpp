@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/Hurtigtaster.h"
 #include "app/DialogService.h"
 #include "app/StoppeKlokke.h"
 #include "data/Competition.h"
@@ -963,11 +964,11 @@ TEST_F(TimingGui, CaptionsInBothLanguages)
     EXPECT_EQ(t->windowTitle(), QStringLiteral("Reg. time"));
     EXPECT_EQ(t->Check1->text(), QStringLiteral("Synchronise with interval list"));
     EXPECT_EQ(t->Check2->text(), QStringLiteral("Automatic start"));
-    EXPECT_EQ(t->Command1->text(), QStringLiteral("Interval times"));
-    EXPECT_EQ(l->comTidsvisning->text(), QStringLiteral("Other Time Types"));
+    EXPECT_EQ(Hurtigtaster::utenTast(t->Command1->text()), QStringLiteral("Interval times"));
+    EXPECT_EQ(Hurtigtaster::utenTast(l->comTidsvisning->text()), QStringLiteral("Other Time Types"));
     EXPECT_EQ(l->windowTitle(), QStringLiteral("Normal (elapsed time from start)"));
     EXPECT_EQ(l->editor()->windowTitle(), QStringLiteral("Edit time manually"));
-    EXPECT_EQ(l->editor()->comAvbryt->text(), QStringLiteral("Cancel"));
+    EXPECT_EQ(Hurtigtaster::utenTast(l->editor()->comAvbryt->text()), QStringLiteral("Cancel"));
     EXPECT_EQ(l->angreboks()->windowTitle(), QStringLiteral("Undo time registration"));
     t->settHjelpetekster(true);
     EXPECT_EQ(t->lisNavn->toolTip(), QStringLiteral("Press SpaceBar to start the contestent"));
