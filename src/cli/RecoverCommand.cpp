@@ -24,12 +24,23 @@ int cmdRecover(const Kall& kall, QTextStream& out, QTextStream& err)
         err << g.feil << "\n";
         return 1;
     }
-    const Avspilling a = SpillAv(*k, g.journal.hendelser);
+    // A journal whose every event is in the file already (a save cut off before it closed
+    // its journal) gives the file as it is.
+    const Avspilling a = g.allerede ? Avspilling{} : SpillAv(*k, g.journal.hendelser);
     if (!cliSkriv(args[1], *k, err))
         return 1;
+    if (g.allerede)
+        out << "every event is in the file already\n";
+    if (!g.merknad.isEmpty())
+        out << g.merknad << "\n";
     out << "applied: " << a.brukt << "\n";
-    if (a.hoppetOver)
+    if (a.hoppetOver) {
         out << "skipped (row missing or another start number): " << a.hoppetOver << "\n";
+        QStringList rader;
+        for (int r : a.rader)
+            rader << QString::number(r);
+        out << "skipped rows: " << rader.join(QStringLiteral(", ")) << "\n";
+    }
     if (g.journal.skadde)
         out << "damaged lines ignored: " << g.journal.skadde << "\n";
     if (g.journal.avrevet)

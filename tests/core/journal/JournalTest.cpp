@@ -162,11 +162,14 @@ TEST_F(JournalTest, AJournalForAnotherFileOrAnotherStateOfItIsRefused)
     lag(*ut, 3);
     const auto foer = ut->Deltaker;
 
-    // Another file name.
+    // Another file of another content.
     const QString annen = dir.filePath(QStringLiteral("other.kon"));
-    ASSERT_TRUE(QFile::copy(fil, annen));
+    auto fremmed = std::make_unique<Competition>();
+    lag(*fremmed, 12);
+    ASSERT_TRUE(SkrivKonkurranse(annen, *fremmed));
     Gjenoppretting g = LesForGjenoppretting(journal, annen, *ut);
     EXPECT_FALSE(g.ok);
+    EXPECT_TRUE(g.feil.contains(QStringLiteral("annen fil"))) << g.feil.toStdString();
     EXPECT_EQ(ut->Deltaker, foer);
 
     // The same file, saved again since with something else in it.
