@@ -2,6 +2,7 @@
 
 #include "Hjelpetekster.h"
 #include "Skjermplass.h"
+#include "Testkrok.h"
 #include "StoppeKlokke.h"
 #include "Widgetkart.h"
 #include "frmSplash.h"
@@ -123,11 +124,21 @@ QStringList UtenQtValg(const QStringList& args)
 
 void ApneVedOppstart(Program& p, const QString& fil)
 {
-    if (fil.isEmpty())
-        return;
     // After the event loop has shown the main window, so that the wrong-file answer box and
-    // the error message stand in front of it, as they do for Open.
-    QTimer::singleShot(0, p.hovedvindu.get(), [w = p.hovedvindu.get(), fil] { w->lesKonkurranse(fil); });
+    // the error message stand in front of it, as they do for Open. The journal the last run
+    // left is looked for only once the file is open: one step after the other, never the
+    // second inside the first one's question, so a journal is offered once.
+    QTimer::singleShot(0, p.hovedvindu.get(), [w = p.hovedvindu.get(), fil] {
+        if (!fil.isEmpty())
+            w->lesKonkurranse(fil);
+        w->sjekkJournalVedStart();
+    });
+}
+
+void StartJournalOgFil(Program& p, const QString& fil, const QString& datamappe)
+{
+    p.hovedvindu->startJournal(datamappe);
+    ApneVedOppstart(p, fil);
 }
 
 int KjorRennteller(int argc, char** argv)
@@ -162,12 +173,10 @@ int KjorRennteller(int argc, char** argv)
         return 1;
     }
     auto program = StartProgram(InitfilSti(), true);
-    ApneVedOppstart(*program, k.fil);
     Widgetkart::startOmOnsket();
+    Testkrok::startOmOnsket();
     // Every change to a time is journalled from here on; a journal the last run left unsaved
     // is offered back once the main window is up.
-    StoppeKlokke* hoved = program->hovedvindu.get();
-    hoved->startJournal(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    QTimer::singleShot(0, hoved, [hoved] { hoved->sjekkJournalVedStart(); });
+    StartJournalOgFil(*program, k.fil, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     return app.exec();
 }

@@ -16,6 +16,7 @@
 #include "data/TimeText.h"
 #include "journal/Journal.h"
 #include "journal/Journalforer.h"
+#include "journal/KonkurranseLas.h"
 
 #include <QCloseEvent>
 #include <QDialog>
@@ -432,13 +433,18 @@ void StoppeKlokke::mnuNy_Click()
         return;
     NyKonkurranse(k_);
     journalByttet();
+    journalKlar();
     oppdaterTittel();
     OppdaterForm();
 }
 
 bool StoppeKlokke::lesKonkurranse(const QString& path)
 {
+    // A file another running program has open is not opened at all.
+    if (!journalLas(path))
+        return false;
     const LesResultat res = LesKonkurranse(path, k_);
+    journalHold(res.ok());
     if (res.feil == Lesefeil::FeilFil) {
         VisSporsmal(Melding::FeilFil(), 1, 1);
         return false;
@@ -452,8 +458,7 @@ bool StoppeKlokke::lesKonkurranse(const QString& path)
     PlasserVinduer();
     oppdaterTittel();
     OppdaterForm();
-    if (journal_)
-        tilbyJournal(JournalSti(path, QString()), path);
+    journalApnet(path);
     return true;
 }
 
@@ -495,7 +500,11 @@ bool StoppeKlokke::lagreTil(const QString& path)
                                QMessageBox::Warning);
     QString why;
     Skrivefeil art = Skrivefeil::Ingen;
-    if (!SkrivKonkurranse(path, k_, &why, &art)) {
+    if (!journalLas(path))
+        return false;
+    const bool skrevet = SkrivKonkurranse(path, k_, &why, &art);
+    journalHold(skrevet);
+    if (!skrevet) {
         // A target that no file can be written to is a fault of the Save command itself, not
         // of the writing.
         const QString tekst = art == Skrivefeil::UgyldigMal ? QStringLiteral("Feil i MenyLagre") : Melding::LagreFeilTekst();

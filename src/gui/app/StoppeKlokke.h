@@ -10,6 +10,7 @@
 struct Competition;
 struct Settings;
 class Journalforer;
+class KonkurranseLas;
 class QAction;
 class QLabel;
 class QMdiArea;
@@ -98,6 +99,11 @@ public:
     // the last run was writing, on Open the one beside the file. True when one was applied.
     bool sjekkJournalVedStart();
     bool tilbyJournal(const QString& journalsti, const QString& fil);
+    // The warning in the status bar while the journal cannot be written; empty when it can.
+    QString journalVarsel() const;
+    // Looks at the journal writer now (a timer does it every quarter second): a fault is told
+    // in a box once, and in the status bar until the journal is written again.
+    void journalTilstand();
     // Queues an autosave when the setting is on and there are unsaved changes (every 60 s).
     bool autolagre();
 
@@ -155,6 +161,21 @@ private:
     QTimer* autolagring_ = nullptr;
     void journalLagret(const QString& path);
     void journalByttet();
+    // One running program per competition file (journal_ only): journalLas takes path's lock
+    // (told and false when another program holds it), to be kept by journalHold once the
+    // file is read or written, or dropped.
+    bool journalLas(const QString& path);
+    void journalHold(bool ok);
+    // After Open: the file's journal offered, stale temporary files removed, a new journal
+    // prepared. journalKlar prepares the journal of the competition as it is now.
+    void journalApnet(const QString& path);
+    void journalKlar();
+    std::unique_ptr<KonkurranseLas> las_;
+    std::unique_ptr<KonkurranseLas> nyLas_;
+    QTimer* journalVakt_ = nullptr;
+    QLabel* journalVarsel_ = nullptr;
+    QString journalFeil_;
+    bool tilbyr_ = false; // a journal offer is open (its question runs an event loop)
 
 public:
     QMdiArea* mdiArea;
