@@ -2,14 +2,15 @@
 
 #include "Hjelpetekster.h"
 #include "Skjermplass.h"
-#include "Testkrok.h"
 #include "StoppeKlokke.h"
+#include "Testkrok.h"
 #include "Widgetkart.h"
 #include "frmSplash.h"
 #include "data/Competition.h"
 #include "data/Language.h"
 #include "data/Settings.h"
 #include "data/SettingsFile.h"
+#include "journal/Journalforer.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -129,9 +130,12 @@ void ApneVedOppstart(Program& p, const QString& fil)
     // left is looked for only once the file is open: one step after the other, never the
     // second inside the first one's question, so a journal is offered once.
     QTimer::singleShot(0, p.hovedvindu.get(), [w = p.hovedvindu.get(), fil] {
+        // The note of the journal the last run was writing is read before the file's own
+        // journal begins (and names itself in it).
+        const QString siste = w->journal() ? Journalforer::sisteJournal(w->journal()->datamappe()) : QString();
         if (!fil.isEmpty())
             w->lesKonkurranse(fil);
-        w->sjekkJournalVedStart();
+        w->sjekkJournalVedStart(siste);
     });
 }
 

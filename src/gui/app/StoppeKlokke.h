@@ -98,6 +98,8 @@ public:
     // Offers to replay a journal left by a run that ended without saving: at start-up the one
     // the last run was writing, on Open the one beside the file. True when one was applied.
     bool sjekkJournalVedStart();
+    // The same for the journal at sti (the note as it was read before anything began a journal).
+    bool sjekkJournalVedStart(const QString& sti);
     bool tilbyJournal(const QString& journalsti, const QString& fil);
     // The warning in the status bar while the journal cannot be written; empty when it can.
     QString journalVarsel() const;

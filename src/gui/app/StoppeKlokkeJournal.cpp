@@ -175,7 +175,13 @@ bool StoppeKlokke::sjekkJournalVedStart()
 {
     if (!journal_)
         return false;
-    const QString sti = Journalforer::sisteJournal(journal_->datamappe());
+    return sjekkJournalVedStart(Journalforer::sisteJournal(journal_->datamappe()));
+}
+
+bool StoppeKlokke::sjekkJournalVedStart(const QString& sti)
+{
+    if (!journal_)
+        return false;
     JournalInnhold inn;
     bool tatt = false;
     if (!sti.isEmpty() && LesJournal(sti, inn) && (inn.harHode || inn.skadetHode))

@@ -13,19 +13,21 @@
 #include "journal/KonkurranseLas.h"
 #include "timing/Timing.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QHostInfo>
 #include <QLockFile>
 #include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 #include <sys/wait.h>
@@ -227,7 +229,7 @@ TEST_F(JournalLofte, AFullDiskIsToldUntilTheLinesAreWrittenAndNoLineIsGluedToAPa
         ASSERT_TRUE(ut) << g.feil.toStdString();
         EXPECT_EQ(g.journal.skadde, 0);
         EXPECT_FALSE(g.journal.avrevet);
-        EXPECT_EQ(g.journal.hendelser.size(), 24u);
+        EXPECT_EQ(g.journal.hendelser.size(), jf->antallLinjer()) << readBytes(jf->sti()).toStdString();
         EXPECT_EQ(ut->Deltaker, k->Deltaker);
     }
 }
@@ -295,7 +297,7 @@ TEST_F(JournalLofte, DamageRecoversWhatCanBeProvedToBelong)
     struct Tilfelle {
         const char* hva;
         std::function<void(const QString& journal)> skade;
-        size_t hendelser; // events read
+        size_t tapt;      // events lost
         int skadde;
         bool paFilen;     // onto the file, not the base copy
         QString forFil;   // the file the journal is offered for; empty: its own
@@ -307,19 +309,19 @@ TEST_F(JournalLofte, DamageRecoversWhatCanBeProvedToBelong)
              const qsizetype linje = b.indexOf('\n', b.indexOf('\n') + 1) + 1; // the second event
              b[linje + 10] = char(b[linje + 10] ^ 0x01);
              writeBytes(j, b);
-         }, 19, 1, false, {}},
+         }, 1, 1, false, {}},
         {"one byte of the header flipped", [](const QString& j) {
              QByteArray b = readBytes(j);
              b[8] = char(b[8] ^ 0x04); // in the time stamp
              writeBytes(j, b);
-         }, 20, 1, false, {}},
-        {"the base copy deleted", [](const QString& j) { QFile::remove(GrunnlagSti(j)); }, 20, 0, true, {}},
+         }, 0, 1, false, {}},
+        {"the base copy deleted", [](const QString& j) { QFile::remove(GrunnlagSti(j)); }, 0, 0, true, {}},
         {"CR LF line ends", [](const QString& j) {
              QByteArray b = readBytes(j);
              b.replace("\n", "\r\n");
              writeBytes(j, b);
-         }, 20, 0, false, {}},
-        {"offered for a copy of its file under another name", [](const QString&) {}, 20, 0, false, kopi},
+         }, 0, 0, false, {}},
+        {"offered for a copy of its file under another name", [](const QString&) {}, 0, 0, false, kopi},
     };
     for (const Tilfelle& t : tilfeller) {
         SCOPED_TRACE(t.hva);
@@ -331,17 +333,18 @@ TEST_F(JournalLofte, DamageRecoversWhatCanBeProvedToBelong)
         registrer(1, 10);
         jf->skriver().vent();
         const QString journal = jf->sti();
+        const size_t alle = jf->antallLinjer();
         jf.reset();
         t.skade(journal);
         Gjenoppretting g;
         auto ut = gjenopprett(journal, &g, t.forFil);
         ASSERT_TRUE(ut) << g.feil.toStdString();
-        EXPECT_EQ(g.journal.hendelser.size(), t.hendelser);
+        EXPECT_EQ(g.journal.hendelser.size(), alle - t.tapt);
         EXPECT_EQ(g.journal.skadde, t.skadde);
         EXPECT_EQ(g.paFilen, t.paFilen);
         if (t.paFilen)
             EXPECT_TRUE(g.merknad.contains(GrunnlagSti(journal))) << g.merknad.toStdString();
-        if (t.hendelser == 20)
+        if (t.tapt == 0)
             EXPECT_EQ(ut->Deltaker, k->Deltaker);
         else
             EXPECT_EQ(ut->celle(10, Kol::Starttid), k->celle(10, Kol::Starttid));

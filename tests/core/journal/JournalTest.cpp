@@ -206,8 +206,9 @@ TEST_F(JournalTest, ASaveArchivesTheJournalAndTheNextChangeStartsANewOne)
     EXPECT_FALSE(QFileInfo::exists(GrunnlagSti(journal)));
     EXPECT_TRUE(QFileInfo::exists(tidligere));
     // The closed journal and its base copy, moved whole under the time of the move.
-    const QStringList lukket = arkiv.entryList({QStringLiteral("*.journal")}, QDir::Files, QDir::Name);
+    QStringList lukket = arkiv.entryList({QStringLiteral("*.journal")}, QDir::Files, QDir::Name);
     ASSERT_EQ(lukket.size(), 2) << lukket.join(u' ').toStdString();
+    lukket.removeAll(QFileInfo(tidligere).fileName());
     const QString flyttet = arkiv.filePath(lukket.front());
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{8}-\\d{6}-\\d{3}\\.journal$")).match(lukket.front()).hasMatch())
         << lukket.front().toStdString();

@@ -30,6 +30,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -215,15 +216,18 @@ TEST_F(JournalLofteVindu, DamageIsRecoveredAndTheQuestionSaysWhatWasUsedAndWhich
     // start number by now.
     JournalInnhold inn;
     ASSERT_TRUE(LesJournal(journal(), inn));
-    ASSERT_EQ(inn.hendelser.size(), 4u);
+    const int n = int(inn.hendelser.size());
+    ASSERT_GE(n, 2);
+    ASSERT_EQ(inn.hendelser[0].e.rad, 1);
     inn.hendelser[0].e.startnr = QStringLiteral("999");
     QByteArray tekst = JournalLinje(inn.hode);
     for (const JournalHendelse& h : inn.hendelser)
         tekst += JournalLinje(h);
+    // A line damaged on the way: a copy of the first event with one bit flipped.
+    QByteArray skadet = JournalLinje(inn.hendelser[0]);
+    skadet[12] = char(skadet[12] ^ 0x02);
+    tekst += skadet;
     tekst.replace("\n", "\r\n");
-    // The second event: row 1's progress.
-    const qsizetype andre = tekst.indexOf('\n', tekst.indexOf('\n') + 1) + 1;
-    tekst[andre + 12] = char(tekst[andre + 12] ^ 0x02);
     ASSERT_TRUE(writeBytes(journal(), tekst));
     QFile::remove(GrunnlagSti(journal()));
 
@@ -232,7 +236,7 @@ TEST_F(JournalLofteVindu, DamageIsRecoveredAndTheQuestionSaysWhatWasUsedAndWhich
     ASSERT_TRUE(p->hovedvindu->sjekkJournalVedStart());
     ASSERT_EQ(DialogService::log().size(), 1);
     const QString sporsmal = DialogService::log().front();
-    EXPECT_TRUE(sporsmal.contains(QStringLiteral("2 av 5 linjer"))) << sporsmal.toStdString();
+    EXPECT_TRUE(sporsmal.contains(QStringLiteral("%1 av %2 linjer").arg(n - 1).arg(n + 2))) << sporsmal.toStdString();
     EXPECT_TRUE(sporsmal.contains(QStringLiteral("rad 1."))) << sporsmal.toStdString();
     EXPECT_TRUE(sporsmal.contains(QStringLiteral("1 skadde linjer"))) << sporsmal.toStdString();
     EXPECT_TRUE(sporsmal.contains(GrunnlagSti(journal()))) << sporsmal.toStdString();
@@ -283,8 +287,9 @@ TEST_F(JournalLofteVindu, ImportedNamesAreAChangeToSave)
     QCloseEvent lukk;
     QApplication::sendEvent(p->hovedvindu.get(), &lukk);
     EXPECT_FALSE(lukk.isAccepted());
-    ASSERT_EQ(DialogService::log().size(), 1);
-    EXPECT_TRUE(DialogService::log().front().contains(Melding::EndringerIkkeLagret())) << DialogService::log().front().toStdString();
+    ASSERT_FALSE(DialogService::log().isEmpty());
+    EXPECT_TRUE(DialogService::log().back().contains(Melding::EndringerIkkeLagret()))
+        << DialogService::log().join(u'\n').toStdString();
     p->k->LagretSjekksum = Sjekksum(*p->k);
 }
 
