@@ -75,5 +75,13 @@
         <source>--places tar stedsnumre 0..%1, skilt med komma, ikke '%2'</source>
         <translation>--places takes place numbers 0..%1, separated by commas, not '%2'</translation>
     </message>
+    <message>
+        <source>alle hendelsene er i filen allerede</source>
+        <translation>every event is in the file already</translation>
+    </message>
+    <message>
+        <source>rader hoppet over: %1</source>
+        <translation>skipped rows: %1</translation>
+    </message>
 </context>
 </TS>

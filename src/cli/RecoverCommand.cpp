@@ -24,12 +24,28 @@ int cmdRecover(const Kall& kall, QTextStream& out, QTextStream& err)
         err << g.feil << "\n";
         return 1;
     }
-    const Avspilling a = SpillAv(*k, g.journal.hendelser);
+    // A journal whose every event is in the file already (a save cut off before it closed
+    // its journal) gives the file as it is.
+    const Avspilling a = g.allerede ? Avspilling{} : SpillAv(*k, g.journal.hendelser);
     if (!cliSkriv(args[1], *k, err))
         return 1;
-    out << cliTekst("brukt: %1").arg(a.brukt) << "\n";
-    if (a.hoppetOver)
-        out << cliTekst("hoppet over (raden mangler eller har et annet startnummer): %1").arg(a.hoppetOver) << "\n";
+    if (g.allerede)
+        out << cliTekst("alle hendelsene er i filen allerede") << "
+";
+    if (!g.merknad.isEmpty())
+        out << g.merknad << "
+";
+    out << cliTekst("brukt: %1").arg(a.brukt) << "
+";
+    if (a.hoppetOver) {
+        out << cliTekst("hoppet over (raden mangler eller har et annet startnummer): %1").arg(a.hoppetOver) << "
+";
+        QStringList rader;
+        for (int r : a.rader)
+            rader << QString::number(r);
+        out << cliTekst("rader hoppet over: %1").arg(rader.join(QStringLiteral(", "))) << "
+";
+    }
     if (g.journal.skadde)
         out << cliTekst("skadde linjer oversett: %1").arg(g.journal.skadde) << "\n";
     if (g.journal.avrevet)

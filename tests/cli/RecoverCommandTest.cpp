@@ -87,20 +87,56 @@ TEST_F(Recover, RefusesWithoutAJournalOrWithOneThatDoesNotFit)
     EXPECT_EQ(r.rc, 1);
     EXPECT_TRUE(r.err.startsWith(QStringLiteral("ingen journal: "))) << r.err.toStdString();
 
-    // race.kon's journal given for other.kon.
+    // race.kon's journal given for other.kon, a file of other content.
+    auto fremmed = std::make_unique<Competition>();
+    StandardKonkurranse(*fremmed);
+    ASSERT_TRUE(LesKonkurranse(annen, *fremmed).ok());
+    fremmed->celle(1, Kol::Fornavn) = QStringLiteral("Annen");
+    ASSERT_TRUE(SkrivKonkurranse(annen, *fremmed));
     r = recover({annen, ut, QStringLiteral("--journal"), JournalSti(fil, QString())});
     EXPECT_EQ(r.rc, 1);
     EXPECT_TRUE(r.err.contains(QStringLiteral("annen fil"))) << r.err.toStdString();
 
-    // race.kon saved again with other content since the journal began.
-    k->celle(2, Kol::Fornavn) = QStringLiteral("Endret");
-    ASSERT_TRUE(SkrivKonkurranse(fil, *k));
+    // race.kon saved again since the journal began, with other content and without the
+    // journal's times.
+    auto endret = std::make_unique<Competition>();
+    StandardKonkurranse(*endret);
+    ASSERT_TRUE(LesKonkurranse(fil, *endret).ok());
+    endret->celle(2, Kol::Fornavn) = QStringLiteral("Endret");
+    ASSERT_TRUE(SkrivKonkurranse(fil, *endret));
     r = recover({fil, ut});
     EXPECT_EQ(r.rc, 1);
     EXPECT_TRUE(r.err.contains(QStringLiteral("fingeravtrykket"))) << r.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(ut));
 
     EXPECT_EQ(recover({fil}).rc, 1);
+}
+
+TEST_F(Recover, AJournalOfACopyOrOneWhoseEventsAreSavedAlreadyIsToldSo)
+{
+    const QString ut = dir.filePath(QStringLiteral("recovered.kon"));
+    // A copy of the file under another name: its fingerprint proves the journal belongs.
+    const QString kopi = dir.filePath(QStringLiteral("copy.kon"));
+    ASSERT_TRUE(QFile::copy(fil, kopi));
+    Kjoring r = recover({kopi, ut, QStringLiteral("--journal"), JournalSti(fil, QString())});
+    ASSERT_EQ(r.rc, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.startsWith(QStringLiteral("applied: "))) << r.out.toStdString();
+    auto lest = std::make_unique<Competition>();
+    StandardKonkurranse(*lest);
+    ASSERT_TRUE(LesKonkurranse(ut, *lest).ok());
+    EXPECT_EQ(lest->Deltaker, k->Deltaker);
+
+    // The base copy gone: the events go onto the file, and that is said.
+    QFile::remove(GrunnlagSti(JournalSti(fil, QString())));
+    r = recover({fil, ut});
+    ASSERT_EQ(r.rc, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("Grunnlagskopien"))) << r.out.toStdString();
+
+    // Saved with every event since (a save cut off before it closed the journal).
+    ASSERT_TRUE(SkrivKonkurranse(fil, *k));
+    r = recover({fil, ut});
+    ASSERT_EQ(r.rc, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, QStringLiteral("every event is in the file already\napplied: 0\n"));
 }
 
 }

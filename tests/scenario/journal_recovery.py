@@ -4,7 +4,7 @@ Three participants are keyed in and the competition saved; the race is started a
 are started with the space bar, the program being killed (SIGKILL) as soon as the third start
 shows on the screen, before anything is saved. Started again, the program says what the journal
 holds and, answered yes, has all three start times back; saved, the file holds them (read back
-with the command-line tool) and the journal is gone.
+with the command-line tool) and the journal is closed into the archive folder.
 """
 
 import os
@@ -109,7 +109,9 @@ def scenario(s, cli):
     s.bilde("tidene-tilbake")
 
     s.tast("ctrl+s")
-    s.vent(lambda: not os.path.exists(kon + ".journal"), "the save to close the journal")
+    arkiv = kon + ".history"
+    s.vent(lambda: os.path.isdir(arkiv) and any(n.endswith(".journal") for n in os.listdir(arkiv)),
+           "the save to close the journal into its archive")
     for rad in (1, 2, 3):
         framdrift, start = framdrift_og_start(kon, rad)
         sjekk(framdrift == "1" and start, f"row {rad} saved as started: progress {framdrift!r}, start {start!r}")

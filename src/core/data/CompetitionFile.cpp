@@ -496,7 +496,8 @@ LesResultat ImporterNavnTekst(const QByteArray& bytes, Competition& k)
             row[Kol::Klasse] = fra[Kol::Klasse];
     }
     fresh.AntallDeltakere = n;
-    fresh.LagretSjekksum = Sjekksum(fresh);
+    // The names are not in the competition's file yet: the import is a change to save.
+    fresh.Endret = true;
     k = std::move(fresh);
     res.format = v1 ? QStringLiteral("1.0") : QStringLiteral("2.0");
     return res;

@@ -7,8 +7,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QList>
+#include <QRegularExpression>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -44,17 +47,11 @@ QByteArray tall(double v) { return QByteArray::number(v, 'g', 17); }
 
 bool gyldigRad(const Competition& k, int rad) { return rad >= 1 && rad <= qBound(0, k.AntallDeltakere, MaksDeltakere); }
 
-// One line without its newline; false when it is not a sound journal line.
-bool lesLinje(const QByteArray& linje, JournalHendelse& h)
+// The fields of a line, checksum or not; false when it does not even look like a line.
+bool lesFelter(const QByteArray& kropp, JournalHendelse& h)
 {
-    const int skille = linje.lastIndexOf(" #");
-    if (skille < 0)
-        return false;
     bool ok = false;
-    const quint32 sum = linje.mid(skille + 2).toUInt(&ok, 16);
-    if (!ok || linje.size() - skille - 2 != 8 || sum != crc32(linje.left(skille)))
-        return false;
-    const QList<QByteArray> deler = linje.left(skille).split(' ');
+    const QList<QByteArray> deler = kropp.split(' ');
     if (deler.size() < 4 || deler[0] != JournalMerke)
         return false;
     h.nr = deler[1].toLongLong(&ok);
@@ -84,10 +81,67 @@ bool lesLinje(const QByteArray& linje, JournalHendelse& h)
     }
     return !h.e.hva.isEmpty();
 }
+
+// One line without its newline; false when it is not a sound journal line. A line that
+// went through a program that ends lines in CR LF is the same line.
+bool lesLinje(QByteArray linje, JournalHendelse& h)
+{
+    if (linje.endsWith('\r'))
+        linje.chop(1);
+    const int skille = linje.lastIndexOf(" #");
+    if (skille < 0)
+        return false;
+    bool ok = false;
+    const quint32 sum = linje.mid(skille + 2).toUInt(&ok, 16);
+    if (!ok || linje.size() - skille - 2 != 8 || sum != crc32(linje.left(skille)))
+        return false;
+    return lesFelter(linje.left(skille), h);
+}
+
+// A header whose checksum does not fit, read for what it says: its fingerprints are only
+// ever used when a file or base copy matches them, which a damaged value will not do.
+bool lesSkadetHode(QByteArray linje, JournalHendelse& h)
+{
+    if (linje.endsWith('\r'))
+        linje.chop(1);
+    const int skille = linje.lastIndexOf(" #");
+    if (skille >= 0)
+        linje.truncate(skille);
+    return lesFelter(linje, h) && h.nr == 0 && h.e.hva == QLatin1String("journal");
+}
+
+// The final value of every cell the events change, keyed by row and column.
+bool hendelseneErI(const Competition& k, const std::vector<JournalHendelse>& hendelser)
+{
+    QHash<qint64, const CelleEndring*> siste;
+    for (const JournalHendelse& h : hendelser)
+        siste.insert(qint64(h.e.rad) * AntallKolonner + h.e.kol, &h.e);
+    for (const CelleEndring* e : std::as_const(siste)) {
+        if (!gyldigRad(k, e->rad) || e->kol < 0 || e->kol >= AntallKolonner)
+            return false;
+        const Competition::Rad& rad = k.Deltaker[size_t(e->rad)];
+        if (rad[Kol::Startnr].trimmed() != e->startnr || rad[size_t(e->kol)] != e->ny)
+            return false;
+    }
+    return true;
+}
 }
 
 void SettEndringsMottaker(EndringsMottaker* m) { gMottaker = m; }
 EndringsMottaker* Endringsmottaker() { return gMottaker; }
+
+EndringsBunt::EndringsBunt()
+    : m_(gMottaker)
+{
+    if (m_)
+        m_->buntStart();
+}
+
+EndringsBunt::~EndringsBunt()
+{
+    if (m_ && m_ == gMottaker)
+        m_->buntSlutt();
+}
 
 void EndreCelle(Competition& k, int rad, int kol, const QString& ny, const QString& hva, int sted)
 {
@@ -138,17 +192,22 @@ JournalInnhold LesJournalTekst(const QByteArray& tekst)
             break;
         }
         JournalHendelse h;
-        if (!lesLinje(tekst.mid(pos, slutt - pos), h))
+        const QByteArray linje = tekst.mid(pos, slutt - pos);
+        if (!lesLinje(linje, h)) {
             ++inn.skadde;
-        else if (h.e.hva == QLatin1String("journal")) {
-            if (!inn.harHode) {
+            JournalHendelse hode;
+            if (pos == 0 && lesSkadetHode(linje, hode)) {
+                inn.skadetHode = true;
+                inn.hode = hode;
+            }
+        } else if (h.e.hva == QLatin1String("journal")) {
+            if (!inn.harHode && !inn.skadetHode) {
                 inn.harHode = true;
                 inn.hode = h;
             }
-        } else if (inn.harHode) {
-            inn.hendelser.push_back(h);
         } else {
-            ++inn.skadde;
+            // Events whose header is damaged are kept: they may still be proved to belong.
+            inn.hendelser.push_back(h);
         }
         pos = slutt + 1;
         inn.helLengde = pos;
@@ -173,9 +232,19 @@ Avspilling SpillAv(Competition& k, const std::vector<JournalHendelse>& hendelser
     Avspilling a;
     for (const JournalHendelse& h : hendelser) {
         const CelleEndring& e = h.e;
+        if (e.hva == QLatin1String("entry") && e.rad >= 1 && e.rad <= MaksDeltakere && e.kol >= 0
+            && e.kol < AntallKolonner) {
+            k.Deltaker[size_t(e.rad)][size_t(e.kol)] = e.ny;
+            k.AntallDeltakere = qMax(k.AntallDeltakere, e.rad);
+            k.Endret = true;
+            ++a.brukt;
+            continue;
+        }
         if (!gyldigRad(k, e.rad) || e.kol < 0 || e.kol >= AntallKolonner
             || k.Deltaker[size_t(e.rad)][Kol::Startnr].trimmed() != e.startnr) {
             ++a.hoppetOver;
+            if (std::find(a.rader.begin(), a.rader.end(), e.rad) == a.rader.end())
+                a.rader.push_back(e.rad);
             continue;
         }
         // Not reported again: the journal being replayed already holds the change.
@@ -193,6 +262,17 @@ QString JournalSti(const QString& konkurransefil, const QString& datamappe)
     return konkurransefil + QStringLiteral(".journal");
 }
 
+QString ReserveJournalSti(const QString& konkurransefil, const QString& datamappe)
+{
+    const QFileInfo fi(konkurransefil);
+    const QByteArray hel = QFile::encodeName(fi.absoluteFilePath());
+    const QString hash = QString::number(crc32(hel), 16).rightJustified(8, u'0');
+    QString stamme = fi.fileName();
+    if (stamme.endsWith(QLatin1String(".kon"), Qt::CaseInsensitive))
+        stamme.chop(4);
+    return datamappe + QStringLiteral("/journals/") + stamme + QLatin1Char('-') + hash + QStringLiteral(".kon.journal");
+}
+
 QString GrunnlagSti(const QString& journalsti) { return journalsti + QStringLiteral(".base"); }
 
 QString AutolagringSti(const QString& konkurransefil, const QString& datamappe)
@@ -203,6 +283,44 @@ QString AutolagringSti(const QString& konkurransefil, const QString& datamappe)
     if (stamme.endsWith(QLatin1String(".kon"), Qt::CaseInsensitive))
         stamme.chop(4);
     return stamme + QStringLiteral(".autosave.kon");
+}
+
+int FjernGamleMellomfiler(const QString& fil, const QString& datamappe)
+{
+    int fjernet = 0;
+    static const QRegularExpression hale(QStringLiteral("^\\.[A-Za-z0-9]{6}$"));
+    for (const QString& mal : {fil, AutolagringSti(fil, datamappe)}) {
+        const QFileInfo fi(mal);
+        const QDir mappe = fi.absoluteDir();
+        for (const QFileInfo& kandidat : mappe.entryInfoList({fi.fileName() + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden)) {
+            if (!hale.match(kandidat.fileName().mid(fi.fileName().size())).hasMatch() || kandidat.isSymLink())
+                continue;
+            const QString sti = kandidat.absoluteFilePath();
+            QFile f(sti);
+            if (!f.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray start = f.read(15);
+            f.close();
+            if (!start.isEmpty() && start != "Stoppeklokkelog")
+                continue;
+            // A save cut off while writing holds nothing a whole file does not; one cut off
+            // only before its rename is a whole competition and goes into the archive.
+            auto hel = std::make_unique<Competition>();
+            StandardKonkurranse(*hel);
+            bool borte = false;
+            if (start.isEmpty() || !LesKonkurranse(sti, *hel).ok()) {
+                borte = QFile::remove(sti);
+            } else {
+                const QString arkiv = ArkivMappe(JournalSti(mal, datamappe));
+                QDir().mkpath(arkiv);
+                borte = QFile::rename(sti, arkiv + QLatin1Char('/')
+                                               + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"))
+                                               + QStringLiteral(".cut-save-") + kandidat.fileName());
+            }
+            fjernet += borte ? 1 : 0;
+        }
+    }
+    return fjernet;
 }
 
 QString ArkivMappe(const QString& journalsti)
@@ -245,6 +363,11 @@ QString ArkiverJournal(const QString& journalsti, bool tilSide)
     return ny;
 }
 
+bool HendelseneErIFilen(const Competition& k, const std::vector<JournalHendelse>& hendelser)
+{
+    return hendelseneErI(k, hendelser);
+}
+
 Gjenoppretting LesForGjenoppretting(const QString& journalsti, const QString& fil, Competition& k)
 {
     Gjenoppretting g;
@@ -253,46 +376,72 @@ Gjenoppretting LesForGjenoppretting(const QString& journalsti, const QString& fi
         g.feil = tr("Journalen %1 kan ikke leses: %2").arg(journalsti, feil);
         return g;
     }
-    if (!g.journal.harHode) {
+    if (!g.journal.harHode && !g.journal.skadetHode) {
         g.feil = tr("%1 er ingen journal").arg(journalsti);
         return g;
     }
     const JournalHendelse& hode = g.journal.hode;
-    // The journal names its file by the path it had then; a folder moved with both in it still fits.
-    if (!fil.isEmpty() && QFileInfo(hode.fil).fileName() != QFileInfo(fil).fileName()) {
-        g.feil = tr("Journalen %1 hører til en annen fil (%2)").arg(journalsti, hode.fil);
-        return g;
-    }
     const QString ekteFil = fil.isEmpty() ? hode.fil : fil;
-    if (!ekteFil.isEmpty()) {
-        auto naa = std::make_unique<Competition>();
+    // The competition file as it is now. Its fingerprint being the one the header recorded
+    // proves the journal belongs to it, whatever the file is called now.
+    std::unique_ptr<Competition> naa;
+    if (!ekteFil.isEmpty() && QFileInfo(ekteFil).isFile()) {
+        naa = std::make_unique<Competition>();
         StandardKonkurranse(*naa);
         const LesResultat res = LesKonkurranse(ekteFil, *naa);
         if (!res.ok()) {
             g.feil = tr("Filen journalen hører til kan ikke leses: %1 %2").arg(ekteFil, res.detalj);
             return g;
         }
-        if (Sjekksum(*naa) != hode.filSjekksum) {
-            g.feil = tr("Journalen %1 hører til en annen utgave av %2 (fingeravtrykket er ulikt)").arg(journalsti, ekteFil);
+    }
+    const bool filPasser = naa && Sjekksum(*naa) == hode.filSjekksum;
+    if (naa && !filPasser) {
+        if (hendelseneErI(*naa, g.journal.hendelser)) {
+            // Saved after the last event (a save cut off before it closed its journal): the
+            // journal holds nothing the file lacks.
+            g.ok = true;
+            g.allerede = true;
+            g.kilde = ekteFil;
+            k = *naa;
             return g;
         }
+        if (!fil.isEmpty() && !hode.fil.isEmpty() && QFileInfo(hode.fil).fileName() != QFileInfo(fil).fileName())
+            g.feil = tr("Journalen %1 hører til en annen fil (%2)").arg(journalsti, hode.fil);
+        else
+            g.feil = tr("Journalen %1 hører til en annen utgave av %2 (fingeravtrykket er ulikt)").arg(journalsti, ekteFil);
+        return g;
     }
+    // The base copy: the competition as it was when the journal began, setup changes and all.
     g.kilde = GrunnlagSti(journalsti);
     auto fersk = std::make_unique<Competition>();
     StandardKonkurranse(*fersk);
-    const LesResultat res = LesKonkurranse(g.kilde, *fersk);
-    if (!res.ok()) {
-        g.feil = tr("Filen journalen hører til kan ikke leses: %1 %2").arg(g.kilde, res.detalj);
-        return g;
+    QString grunnlagFeil;
+    if (!QFileInfo(g.kilde).isFile()) {
+        grunnlagFeil = tr("Grunnlagskopien %1 mangler").arg(g.kilde);
+    } else {
+        const LesResultat res = LesKonkurranse(g.kilde, *fersk);
+        if (!res.ok())
+            grunnlagFeil = tr("Grunnlagskopien %1 kan ikke leses: %2").arg(g.kilde, res.detalj);
+        else if (Sjekksum(*fersk) != hode.sjekksum)
+            grunnlagFeil = tr("Grunnlagskopien %1 passer ikke til journalen (fingeravtrykket er ulikt)").arg(g.kilde);
     }
-    if (Sjekksum(*fersk) != hode.sjekksum) {
-        g.feil = tr("Journalen %1 hører til en annen utgave av %2 (fingeravtrykket er ulikt)").arg(journalsti, g.kilde);
-        return g;
+    if (!grunnlagFeil.isEmpty()) {
+        if (!filPasser) {
+            g.feil = tr("Journalen %1 kan ikke brukes: %2").arg(journalsti, grunnlagFeil);
+            return g;
+        }
+        // The events go onto the file they are proved to belong to; what the base copy held
+        // beyond it (changes never saved outside the journal) is lost and said so.
+        g.merknad = grunnlagFeil + QLatin1Char('.') + QLatin1Char(' ')
+            + tr("Hendelsene legges inn i %1 slik filen er lagret.").arg(ekteFil);
+        *fersk = *naa;
+        g.kilde = ekteFil;
+        g.paFilen = true;
     }
     fersk->Filnavn = ekteFil;
     // What is saved is the competition file as it is, not the copy: an unsaved competition has
     // nothing saved at all.
-    fersk->LagretSjekksum = ekteFil.isEmpty() ? -1 : hode.filSjekksum;
+    fersk->LagretSjekksum = ekteFil.isEmpty() || !naa ? -1 : hode.filSjekksum;
     k = *fersk;
     g.ok = true;
     return g;

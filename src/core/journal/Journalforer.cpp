@@ -3,6 +3,9 @@
 #include "data/Competition.h"
 #include "data/CompetitionFile.h"
 #include "data/TimeText.h"
+#include "KonkurranseLas.h"
+
+#include <QCoreApplication>
 
 #include <QDateTime>
 #include <QDir>
@@ -23,7 +26,16 @@ Journalforer::~Journalforer()
 {
     if (Endringsmottaker() == this)
         SettEndringsMottaker(nullptr);
+    buntSlutt();
     skriver_.lukk(false);
+    if (apen_ && hendelser_ == 0) {
+        // A journal that never got an event holds nothing: nothing is left behind for it.
+        const QStringList fjern = {sti_, GrunnlagSti(sti_), pekerfil()};
+        skriver_.oppgave([fjern] {
+            for (const QString& s : fjern)
+                QFile::remove(s);
+        });
+    }
     skriver_.vent();
 }
 
@@ -37,15 +49,53 @@ QString Journalforer::sisteJournal(const QString& datamappe)
     return QString::fromUtf8(f.readAll()).trimmed();
 }
 
+bool Journalforer::harUlagretJournal()
+{
+    if (!ulagretLas_) {
+        auto las = std::make_unique<KonkurranseLas>();
+        if (!las->ta(datamappe_ + QStringLiteral("/unsaved.kon"), datamappe_))
+            return false;
+        ulagretLas_ = std::move(las);
+    }
+    return true;
+}
+
+void Journalforer::forbered(const Competition& k)
+{
+    if (!apen_)
+        begynn(k);
+}
+
 void Journalforer::begynn(const Competition& k)
 {
+    // What is queued (closing the journal before, archiving it) comes first.
+    skriver_.vent();
     sti_ = JournalSti(k.Filnavn, datamappe_);
+    if (k.Filnavn.isEmpty() && !harUlagretJournal())
+        sti_ = datamappe_ + QStringLiteral("/unsaved-%1.kon.journal").arg(QCoreApplication::applicationPid());
+    // A file in a folder that cannot be written has its journal in the data folder.
+    if (!k.Filnavn.isEmpty() && !QFileInfo(QFileInfo(k.Filnavn).absolutePath()).isWritable())
+        sti_ = ReserveJournalSti(k.Filnavn, datamappe_);
     nr_ = 0;
     hendelser_ = 0;
+    // A journal already there was left by an earlier run and not taken up: it is kept aside
+    // if it holds anything.
+    if (QFileInfo::exists(sti_)) {
+        JournalInnhold inn;
+        if (LesJournal(sti_, inn) && inn.hendelser.empty() && inn.skadde == 0)
+            QFile::remove(sti_);
+        else
+            settTilSide(sti_);
+    }
+    QFile::remove(GrunnlagSti(sti_));
     // The competition as the journal begins may hold changes never saved (a setup edit, an
-    // unsaved competition), so a copy of it is written beside the journal, on the writer
-    // thread. The copy is cheap here: the cells share their text.
+    // unsaved competition), so a copy of it is written beside the journal. The copy is cheap
+    // here (the cells share their text); writing it is left to the writer thread. The header
+    // and the note of the journal in use are written now, so the first change finds the
+    // journal ready: a kill before the base copy is on disk still leaves a journal that
+    // applies to the file (its fingerprint is the one the header records).
     auto kopi = std::make_shared<Competition>(k);
+    kjent_ = std::make_unique<Competition>(k);
     JournalHendelse hode;
     hode.tid = QDateTime::currentDateTimeUtc();
     hode.e.hva = QStringLiteral("journal");
@@ -53,27 +103,61 @@ void Journalforer::begynn(const Competition& k)
     hode.filSjekksum = filSjekksum_;
     hode.klokkejustering = klokkejustering_;
     hode.klokke = Klokketid(klokkejustering_);
-    const QString sti = sti_;
+    hode.grunnlag = QFileInfo(GrunnlagSti(sti_)).fileName();
+    hode.sjekksum = Sjekksum(*kopi);
     const QString peker = pekerfil();
-    // A journal already there was left by an earlier run and not taken up: it is kept aside.
-    skriver_.oppgave([sti] {
-        if (QFileInfo::exists(sti))
-            settTilSide(sti);
-        QFile::remove(GrunnlagSti(sti));
-    });
-    skriver_.apne(sti_, 0, [hode, kopi, sti, peker]() mutable {
-        SkrivKonkurranse(GrunnlagSti(sti), *kopi);
-        hode.grunnlag = QFileInfo(GrunnlagSti(sti)).fileName();
-        hode.sjekksum = kopi->LagretSjekksum;
-        QDir().mkpath(QFileInfo(peker).absolutePath());
-        QSaveFile p(peker);
-        if (p.open(QIODevice::WriteOnly)) {
-            p.write(sti.toUtf8());
-            p.commit();
-        }
-        return JournalLinje(hode);
-    });
+    QDir().mkpath(QFileInfo(peker).absolutePath());
+    QSaveFile p(peker);
+    if (p.open(QIODevice::WriteOnly)) {
+        p.write(sti_.toUtf8());
+        p.commit();
+    }
+    skriver_.apneNa(sti_, 0, JournalLinje(hode));
+    const QString grunnlag = GrunnlagSti(sti_);
+    skriver_.oppgave([kopi, grunnlag] { SkrivKonkurranse(grunnlag, *kopi); });
     apen_ = true;
+}
+
+void Journalforer::legg(JournalHendelse h)
+{
+    if (kjent_ && h.e.rad >= 0 && h.e.rad <= MaksDeltakere && h.e.kol >= 0 && h.e.kol < AntallKolonner)
+        kjent_->Deltaker[size_t(h.e.rad)][size_t(h.e.kol)] = h.e.ny;
+    ++linjer_;
+    ++hendelser_;
+    if (bunt_ > 0)
+        samlet_.push_back(std::move(h));
+    else
+        skriver_.legg(std::move(h));
+}
+
+void Journalforer::ajourforRad(const Competition& k, int rad)
+{
+    if (!kjent_ || rad < 1 || rad > MaksDeltakere)
+        return;
+    const Competition::Rad& naa = k.Deltaker[size_t(rad)];
+    Competition::Rad& kjent = kjent_->Deltaker[size_t(rad)];
+    const bool ny = rad > kjent_->AntallDeltakere;
+    if (!ny && naa == kjent)
+        return;
+    const QDateTime tid = QDateTime::currentDateTimeUtc();
+    const float klokke = Klokketid(klokkejustering_);
+    for (int kol = 0; kol < AntallKolonner; ++kol) {
+        if (naa[size_t(kol)] == kjent[size_t(kol)] && !(ny && kol == Kol::Startnr))
+            continue;
+        JournalHendelse h;
+        h.nr = ++nr_;
+        h.tid = tid;
+        h.e.hva = QStringLiteral("entry");
+        h.e.rad = rad;
+        h.e.kol = kol;
+        h.e.startnr = naa[Kol::Startnr].trimmed();
+        h.e.gammel = kjent[size_t(kol)];
+        h.e.ny = naa[size_t(kol)];
+        h.klokkejustering = klokkejustering_;
+        h.klokke = klokke;
+        legg(std::move(h));
+    }
+    kjent_->AntallDeltakere = qMax(kjent_->AntallDeltakere, rad);
 }
 
 void Journalforer::endring(const Competition& k, const CelleEndring& e)
@@ -82,19 +166,31 @@ void Journalforer::endring(const Competition& k, const CelleEndring& e)
         return;
     if (!apen_)
         begynn(k);
+    ajourforRad(k, e.rad);
     JournalHendelse h;
     h.nr = ++nr_;
     h.tid = QDateTime::currentDateTimeUtc();
     h.e = e;
     h.klokkejustering = klokkejustering_;
     h.klokke = Klokketid(klokkejustering_);
-    skriver_.legg(std::move(h));
-    ++linjer_;
-    ++hendelser_;
+    legg(std::move(h));
+}
+
+void Journalforer::buntStart() { ++bunt_; }
+
+void Journalforer::buntSlutt()
+{
+    if (bunt_ > 0)
+        --bunt_;
+    if (bunt_ == 0 && !samlet_.empty()) {
+        skriver_.legg(std::move(samlet_));
+        samlet_.clear();
+    }
 }
 
 void Journalforer::lagret(const QString& fil)
 {
+    buntSlutt();
     // Everything the journal held is in the saved file now: it is closed into the archive,
     // where the history of the race can still read it. A journal that never got an event
     // holds nothing and is simply removed.
@@ -126,33 +222,44 @@ void Journalforer::lagret(const QString& fil)
     apen_ = false;
     sti_.clear();
     hendelser_ = 0;
+    kjent_.reset();
 }
 
 void Journalforer::byttet()
 {
+    buntSlutt();
     filSjekksum_ = k_.LagretSjekksum;
     if (apen_)
         skriver_.lukk(false);
+    if (apen_ && hendelser_ == 0) {
+        // Prepared and never written to: it holds nothing worth offering.
+        const QStringList fjern = {sti_, GrunnlagSti(sti_)};
+        skriver_.oppgave([fjern] {
+            for (const QString& s : fjern)
+                QFile::remove(s);
+        });
+    }
     apen_ = false;
     sti_.clear();
     hendelser_ = 0;
+    kjent_.reset();
 }
 
 void Journalforer::fortsett(const QString& journalsti, const JournalInnhold& innhold)
 {
     byttet();
+    skriver_.vent();
     sti_ = journalsti;
     nr_ = innhold.hendelser.empty() ? 0 : innhold.hendelser.back().nr;
     hendelser_ = innhold.hendelser.size();
-    skriver_.apne(journalsti, innhold.helLengde);
-    const QString peker = pekerfil();
-    skriver_.oppgave([peker, journalsti] {
-        QSaveFile p(peker);
-        if (p.open(QIODevice::WriteOnly)) {
-            p.write(journalsti.toUtf8());
-            p.commit();
-        }
-    });
+    // The competition is the replay of this journal just now.
+    kjent_ = std::make_unique<Competition>(k_);
+    skriver_.apneNa(journalsti, innhold.helLengde, QByteArray());
+    QSaveFile p(pekerfil());
+    if (p.open(QIODevice::WriteOnly)) {
+        p.write(journalsti.toUtf8());
+        p.commit();
+    }
     apen_ = true;
 }
 

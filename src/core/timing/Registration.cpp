@@ -104,6 +104,9 @@ void StartAlle(Competition& k, float klokkejustering)
 {
     const int n = antall(k);
     const QString hva = QStringLiteral("startall");
+    // One command: its changes reach the journal as one batch. The clock is still read for
+    // each participant, as the times have always been.
+    const EndringsBunt bunt;
     for (int r = 1; r <= n; ++r) {
         EndreCelle(k, r, Kol::Starttid, Tallform(Klokketid(klokkejustering)), hva, 1);
         EndreCelle(k, r, Kol::Framdrift, QStringLiteral("1"), hva, 1);

@@ -3,12 +3,14 @@
 #include "Hjelpetekster.h"
 #include "Skjermplass.h"
 #include "StoppeKlokke.h"
+#include "Testkrok.h"
 #include "Widgetkart.h"
 #include "frmSplash.h"
 #include "data/Competition.h"
 #include "data/Language.h"
 #include "data/Settings.h"
 #include "data/SettingsFile.h"
+#include "journal/Journalforer.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -124,11 +126,24 @@ QStringList UtenQtValg(const QStringList& args)
 
 void ApneVedOppstart(Program& p, const QString& fil)
 {
-    if (fil.isEmpty())
-        return;
     // After the event loop has shown the main window, so that the wrong-file answer box and
-    // the error message stand in front of it, as they do for Open.
-    QTimer::singleShot(0, p.hovedvindu.get(), [w = p.hovedvindu.get(), fil] { w->lesKonkurranse(fil); });
+    // the error message stand in front of it, as they do for Open. The journal the last run
+    // left is looked for only once the file is open: one step after the other, never the
+    // second inside the first one's question, so a journal is offered once.
+    QTimer::singleShot(0, p.hovedvindu.get(), [w = p.hovedvindu.get(), fil] {
+        // The note of the journal the last run was writing is read before the file's own
+        // journal begins (and names itself in it).
+        const QString siste = w->journal() ? Journalforer::sisteJournal(w->journal()->datamappe()) : QString();
+        if (!fil.isEmpty())
+            w->lesKonkurranse(fil);
+        w->sjekkJournalVedStart(siste);
+    });
+}
+
+void StartJournalOgFil(Program& p, const QString& fil, const QString& datamappe)
+{
+    p.hovedvindu->startJournal(datamappe);
+    ApneVedOppstart(p, fil);
 }
 
 int KjorRennteller(int argc, char** argv)
@@ -163,12 +178,10 @@ int KjorRennteller(int argc, char** argv)
         return 1;
     }
     auto program = StartProgram(InitfilSti(), true);
-    ApneVedOppstart(*program, k.fil);
     Widgetkart::startOmOnsket();
+    Testkrok::startOmOnsket();
     // Every change to a time is journalled from here on; a journal the last run left unsaved
     // is offered back once the main window is up.
-    StoppeKlokke* hoved = program->hovedvindu.get();
-    hoved->startJournal(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    QTimer::singleShot(0, hoved, [hoved] { hoved->sjekkJournalVedStart(); });
+    StartJournalOgFil(*program, k.fil, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     return app.exec();
 }

@@ -38,8 +38,13 @@ Kommandolinje LesKommandolinje(const QStringList& args);
 // The command line without the options QApplication takes for itself (-platform, -style, ...).
 QStringList UtenQtValg(const QStringList& args);
 
-// Opens the command line's file as Open does, once the event loop runs.
+// Opens the command line's file as Open does, once the event loop runs, then offers the
+// journal the last run left (when the file's own was not it).
 void ApneVedOppstart(Program& p, const QString& fil);
+
+// Starts the journal (its data folder datamappe) and then, once the event loop runs, opens the
+// command line's file and offers what the last run left: each journal once.
+void StartJournalOgFil(Program& p, const QString& fil, const QString& datamappe);
 
 // The whole program: application object, start-up and event loop.
 int KjorRennteller(int argc, char** argv);

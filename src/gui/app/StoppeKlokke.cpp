@@ -17,6 +17,7 @@
 #include "data/TimeText.h"
 #include "journal/Journal.h"
 #include "journal/Journalforer.h"
+#include "journal/KonkurranseLas.h"
 
 #include <QCloseEvent>
 #include <QDialog>
@@ -448,6 +449,7 @@ void StoppeKlokke::mnuNy_Click()
         return;
     NyKonkurranse(k_);
     journalByttet();
+    journalKlar();
     nyKonkurranseIMinnet();
 }
 
@@ -462,7 +464,11 @@ void StoppeKlokke::nyKonkurranseIMinnet()
 
 bool StoppeKlokke::lesKonkurranse(const QString& path)
 {
+    // A file another running program has open is not opened at all.
+    if (!journalLas(path))
+        return false;
     const LesResultat res = LesKonkurranse(path, k_);
+    journalHold(res.ok());
     if (res.feil == Lesefeil::FeilFil) {
         VisSporsmal(Melding::FeilFil(), 1, 1);
         return false;
@@ -476,8 +482,7 @@ bool StoppeKlokke::lesKonkurranse(const QString& path)
     PlasserVinduer();
     nyKonkurranseIMinnet();
     huskFil(path);
-    if (journal_)
-        tilbyJournal(JournalSti(path, QString()), path);
+    journalApnet(path);
     return true;
 }
 
@@ -521,7 +526,11 @@ bool StoppeKlokke::lagreTil(const QString& path)
                                QMessageBox::Warning);
     QString why;
     Skrivefeil art = Skrivefeil::Ingen;
-    if (!SkrivKonkurranse(path, k_, &why, &art)) {
+    if (!journalLas(path))
+        return false;
+    const bool skrevet = SkrivKonkurranse(path, k_, &why, &art);
+    journalHold(skrevet);
+    if (!skrevet) {
         // A target that no file can be written to is a fault of the Save command itself, not
         // of the writing.
         const QString tekst = art == Skrivefeil::UgyldigMal ? QStringLiteral("Feil i MenyLagre") : Melding::LagreFeilTekst();

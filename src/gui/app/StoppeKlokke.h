@@ -10,6 +10,7 @@
 struct Competition;
 struct Settings;
 class Journalforer;
+class KonkurranseLas;
 class QAction;
 class QLabel;
 class QMdiArea;
@@ -116,7 +117,14 @@ public:
     // Offers to replay a journal left by a run that ended without saving: at start-up the one
     // the last run was writing, on Open the one beside the file. True when one was applied.
     bool sjekkJournalVedStart();
+    // The same for the journal at sti (the note as it was read before anything began a journal).
+    bool sjekkJournalVedStart(const QString& sti);
     bool tilbyJournal(const QString& journalsti, const QString& fil);
+    // The warning in the status bar while the journal cannot be written; empty when it can.
+    QString journalVarsel() const;
+    // Looks at the journal writer now (a timer does it every quarter second): a fault is told
+    // in a box once, and in the status bar until the journal is written again.
+    void journalTilstand();
     // Queues an autosave when the setting is on and there are unsaved changes (every 60 s).
     bool autolagre();
 
@@ -186,6 +194,21 @@ private:
     void journalByttet();
     // The windows drop what they keep of the competition before, then everything refreshes.
     void nyKonkurranseIMinnet();
+    // One running program per competition file (journal_ only): journalLas takes path's lock
+    // (told and false when another program holds it), to be kept by journalHold once the
+    // file is read or written, or dropped.
+    bool journalLas(const QString& path);
+    void journalHold(bool ok);
+    // After Open: the file's journal offered, stale temporary files removed, a new journal
+    // prepared. journalKlar prepares the journal of the competition as it is now.
+    void journalApnet(const QString& path);
+    void journalKlar();
+    std::unique_ptr<KonkurranseLas> las_;
+    std::unique_ptr<KonkurranseLas> nyLas_;
+    QTimer* journalVakt_ = nullptr;
+    QLabel* journalVarsel_ = nullptr;
+    QString journalFeil_;
+    bool tilbyr_ = false; // a journal offer is open (its question runs an event loop)
 
 public:
     QMdiArea* mdiArea;

@@ -213,7 +213,9 @@ TEST_F(CompetitionFile, ImportTakesNamesAndClassOnlyUpToTheLimit)
     EXPECT_TRUE(k->Deltaker[991][Kol::Starttid].isEmpty());
     EXPECT_TRUE(k->Deltaker[991][20].isEmpty());
     EXPECT_EQ(k->Filnavn, QStringLiteral("/somewhere/mine.kon"));
-    EXPECT_EQ(k->LagretSjekksum, Sjekksum(*k));
+    // The names are not in the file yet: a change to save.
+    EXPECT_NE(k->LagretSjekksum, Sjekksum(*k));
+    EXPECT_TRUE(k->Endret);
 }
 
 TEST_F(CompetitionFile, ImportOfAVersionOneFile)

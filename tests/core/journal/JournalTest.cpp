@@ -162,11 +162,14 @@ TEST_F(JournalTest, AJournalForAnotherFileOrAnotherStateOfItIsRefused)
     lag(*ut, 3);
     const auto foer = ut->Deltaker;
 
-    // Another file name.
+    // Another file of another content.
     const QString annen = dir.filePath(QStringLiteral("other.kon"));
-    ASSERT_TRUE(QFile::copy(fil, annen));
+    auto fremmed = std::make_unique<Competition>();
+    lag(*fremmed, 12);
+    ASSERT_TRUE(SkrivKonkurranse(annen, *fremmed));
     Gjenoppretting g = LesForGjenoppretting(journal, annen, *ut);
     EXPECT_FALSE(g.ok);
+    EXPECT_TRUE(g.feil.contains(QStringLiteral("annen fil"))) << g.feil.toStdString();
     EXPECT_EQ(ut->Deltaker, foer);
 
     // The same file, saved again since with something else in it.
@@ -203,8 +206,9 @@ TEST_F(JournalTest, ASaveArchivesTheJournalAndTheNextChangeStartsANewOne)
     EXPECT_FALSE(QFileInfo::exists(GrunnlagSti(journal)));
     EXPECT_TRUE(QFileInfo::exists(tidligere));
     // The closed journal and its base copy, moved whole under the time of the move.
-    const QStringList lukket = arkiv.entryList({QStringLiteral("*.journal")}, QDir::Files, QDir::Name);
+    QStringList lukket = arkiv.entryList({QStringLiteral("*.journal")}, QDir::Files, QDir::Name);
     ASSERT_EQ(lukket.size(), 2) << lukket.join(u' ').toStdString();
+    lukket.removeAll(QFileInfo(tidligere).fileName());
     const QString flyttet = arkiv.filePath(lukket.front());
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{8}-\\d{6}-\\d{3}\\.journal$")).match(lukket.front()).hasMatch())
         << lukket.front().toStdString();

@@ -86,8 +86,14 @@ TEST_F(JournalRecovery, AtStartUpTheQuestionSaysWhatTheJournalHoldsAndYesBringsT
 
     ASSERT_TRUE(p->hovedvindu->lagreTil(fil));
     p->hovedvindu->journal()->skriver().vent();
-    EXPECT_FALSE(QFileInfo::exists(journal()));
-    EXPECT_FALSE(QFileInfo::exists(GrunnlagSti(journal())));
+    // Closed into the archive; the journal beside the file is a new one, ready and empty.
+    const QStringList lukket = QDir(arkiv()).entryList({QStringLiteral("*.journal")}, QDir::Files);
+    ASSERT_EQ(lukket.size(), 1);
+    EXPECT_FALSE(lukket.front().endsWith(QLatin1String(".aside.journal")));
+    JournalInnhold ny;
+    ASSERT_TRUE(LesJournal(journal(), ny));
+    EXPECT_TRUE(ny.harHode);
+    EXPECT_TRUE(ny.hendelser.empty());
 }
 
 TEST_F(JournalRecovery, OpenOffersTheJournalAndNoKeepsItAsideForGood)
