@@ -76,7 +76,10 @@ bool lesLinje(const QByteArray& linje, JournalHendelse& h)
         else if (navn == "base") h.grunnlag = dekode(verdi);
         else if (navn == "fingerprint") h.sjekksum = verdi.toDouble();
         else if (navn == "filefingerprint") h.filSjekksum = verdi.toDouble();
-        // Names this version does not know are left for later versions.
+        else if (navn == "refjournal") h.e.refJournal = dekode(verdi);
+        else if (navn == "refseq") h.e.refNr = verdi.toLongLong();
+        // Names this version does not know are kept for whoever knows them.
+        else h.andre.emplace_back(navn, dekode(verdi));
     }
     return !h.e.hva.isEmpty();
 }
@@ -87,15 +90,21 @@ EndringsMottaker* Endringsmottaker() { return gMottaker; }
 
 void EndreCelle(Competition& k, int rad, int kol, const QString& ny, const QString& hva, int sted)
 {
+    CelleEndring mal;
+    mal.hva = hva;
+    mal.sted = sted;
+    EndreCelle(k, rad, kol, ny, mal);
+}
+
+void EndreCelle(Competition& k, int rad, int kol, const QString& ny, const CelleEndring& mal)
+{
     QString& celle = k.Deltaker[size_t(rad)][size_t(kol)];
     if (celle == ny)
         return;
     if (gMottaker) {
-        CelleEndring e;
-        e.hva = hva;
+        CelleEndring e = mal;
         e.rad = rad;
         e.kol = kol;
-        e.sted = sted;
         e.startnr = k.Deltaker[size_t(rad)][Kol::Startnr].trimmed();
         e.gammel = celle;
         e.ny = ny;
@@ -116,7 +125,11 @@ QByteArray JournalLinje(const JournalHendelse& h)
         l += " row=" + QByteArray::number(h.e.rad) + " nr=" + kode(h.e.startnr) + " place="
             + QByteArray::number(h.e.sted) + " col=" + QByteArray::number(h.e.kol) + " old=" + kode(h.e.gammel)
             + " new=" + kode(h.e.ny);
+        if (!h.e.refJournal.isEmpty())
+            l += " refjournal=" + kode(h.e.refJournal) + " refseq=" + QByteArray::number(h.e.refNr);
     }
+    for (const auto& [navn, verdi] : h.andre)
+        l += ' ' + navn + '=' + kode(verdi);
     l += " clock=" + tall(h.klokke) + " corr=" + tall(h.klokkejustering);
     l += " #" + QByteArray::number(crc32(l), 16).rightJustified(8, '0') + '\n';
     return l;
