@@ -4,12 +4,16 @@
 #include "data/CompetitionFile.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
 
 #include <array>
 #include <memory>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 QString tr(const char* text) { return QCoreApplication::translate("Journal", text); }
@@ -212,6 +216,46 @@ QString AutolagringSti(const QString& konkurransefil, const QString& datamappe)
     if (stamme.endsWith(QLatin1String(".kon"), Qt::CaseInsensitive))
         stamme.chop(4);
     return stamme + QStringLiteral(".autosave.kon");
+}
+
+QString ArkivMappe(const QString& journalsti)
+{
+    QString stamme = journalsti;
+    if (stamme.endsWith(QLatin1String(".journal")))
+        stamme.chop(8);
+    return stamme + QStringLiteral(".history");
+}
+
+QString ArkiverJournal(const QString& journalsti, bool tilSide)
+{
+    if (!QFileInfo(journalsti).isFile())
+        return QString();
+    const QString mappe = ArkivMappe(journalsti);
+    if (!QDir().mkpath(mappe))
+        return QString();
+    const QString slutt = tilSide ? QStringLiteral(".aside.journal") : QStringLiteral(".journal");
+    // Names are unique by the millisecond; a name taken moves the stamp on.
+    QDateTime naa = QDateTime::currentDateTimeUtc();
+    QString ny;
+    for (;;) {
+        ny = mappe + QLatin1Char('/') + naa.toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")) + slutt;
+        if (!QFileInfo::exists(ny) && !QFileInfo::exists(GrunnlagSti(ny)))
+            break;
+        naa = naa.addMSecs(1);
+    }
+    if (!QFile::rename(journalsti, ny))
+        return QString();
+    if (QFileInfo::exists(GrunnlagSti(journalsti)))
+        QFile::rename(GrunnlagSti(journalsti), GrunnlagSti(ny));
+    // The new names must reach the disk, or a power cut could bring the journal back.
+    for (const QString& d : {mappe, QFileInfo(journalsti).absolutePath()}) {
+        const int fd = ::open(QFile::encodeName(d).constData(), O_RDONLY | O_DIRECTORY);
+        if (fd >= 0) {
+            ::fsync(fd);
+            ::close(fd);
+        }
+    }
+    return ny;
 }
 
 Gjenoppretting LesForGjenoppretting(const QString& journalsti, const QString& fil, Competition& k)

@@ -102,6 +102,16 @@ QString GrunnlagSti(const QString& journalsti);
 // NAME.autosave.kon beside the file (NAME without .kon), or in the data folder.
 QString AutolagringSti(const QString& konkurransefil, const QString& datamappe);
 
+// The archive of closed and set-aside journals: NAME.kon.history beside the journal
+// NAME.kon.journal (so beside the competition file, or in the data folder for an unsaved
+// competition). The program puts journals there and never deletes anything in it.
+QString ArkivMappe(const QString& journalsti);
+// Moves a journal and its base copy into its archive folder as YYYYMMDD-HHMMSS-zzz.journal
+// (UTC time of the move; .aside.journal when tilSide: declined or not fitting its file), the
+// base copy as the same name + .base. Returns the journal's new path, empty when it could not
+// be moved (it is then left where it was).
+QString ArkiverJournal(const QString& journalsti, bool tilSide);
+
 // A journal found with its competition, ready to apply.
 struct Gjenoppretting {
     bool ok = false;

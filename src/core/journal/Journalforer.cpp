@@ -41,6 +41,7 @@ void Journalforer::begynn(const Competition& k)
 {
     sti_ = JournalSti(k.Filnavn, datamappe_);
     nr_ = 0;
+    hendelser_ = 0;
     // The competition as the journal begins may hold changes never saved (a setup edit, an
     // unsaved competition), so a copy of it is written beside the journal, on the writer
     // thread. The copy is cheap here: the cells share their text.
@@ -89,33 +90,42 @@ void Journalforer::endring(const Competition& k, const CelleEndring& e)
     h.klokke = Klokketid(klokkejustering_);
     skriver_.legg(std::move(h));
     ++linjer_;
+    ++hendelser_;
 }
 
 void Journalforer::lagret(const QString& fil)
 {
-    QStringList fjern;
-    // Everything the journals held is in the saved file now.
-    for (const QString& sti : {sti_, JournalSti(fil, datamappe_)}) {
-        if (sti.isEmpty())
-            continue;
-        fjern << sti << GrunnlagSti(sti);
-        const QFileInfo fi(sti);
-        for (const QString& navn : QDir(fi.absolutePath()).entryList({fi.fileName() + QStringLiteral(".2*")}, QDir::Files))
-            fjern << fi.absolutePath() + QLatin1Char('/') + navn;
-    }
+    // Everything the journal held is in the saved file now: it is closed into the archive,
+    // where the history of the race can still read it. A journal that never got an event
+    // holds nothing and is simply removed.
+    const QString sti = sti_;
+    const bool tom = hendelser_ == 0;
+    // A journal left beside the file just written by some other run belongs to an edition of
+    // the file that is gone now; it is set aside.
+    const QString fremmed = JournalSti(fil, datamappe_) != sti ? JournalSti(fil, datamappe_) : QString();
     // The autosave is older than what was just saved.
-    fjern << pekerfil() << AutolagringSti(fil, datamappe_);
+    const QStringList fjern = {pekerfil(), AutolagringSti(fil, datamappe_)};
     harAutolagret_ = false;
     filSjekksum_ = k_.LagretSjekksum;
     if (apen_)
-        skriver_.lukk(true, fjern);
-    else
-        skriver_.oppgave([fjern] {
-            for (const QString& s : fjern)
-                QFile::remove(s);
-        });
+        skriver_.lukk(false);
+    skriver_.oppgave([sti, tom, fremmed, fjern] {
+        if (!sti.isEmpty()) {
+            if (tom) {
+                QFile::remove(sti);
+                QFile::remove(GrunnlagSti(sti));
+            } else {
+                ArkiverJournal(sti, false);
+            }
+        }
+        if (!fremmed.isEmpty())
+            ArkiverJournal(fremmed, true);
+        for (const QString& s : fjern)
+            QFile::remove(s);
+    });
     apen_ = false;
     sti_.clear();
+    hendelser_ = 0;
 }
 
 void Journalforer::byttet()
@@ -125,6 +135,7 @@ void Journalforer::byttet()
         skriver_.lukk(false);
     apen_ = false;
     sti_.clear();
+    hendelser_ = 0;
 }
 
 void Journalforer::fortsett(const QString& journalsti, const JournalInnhold& innhold)
@@ -132,6 +143,7 @@ void Journalforer::fortsett(const QString& journalsti, const JournalInnhold& inn
     byttet();
     sti_ = journalsti;
     nr_ = innhold.hendelser.empty() ? 0 : innhold.hendelser.back().nr;
+    hendelser_ = innhold.hendelser.size();
     skriver_.apne(journalsti, innhold.helLengde);
     const QString peker = pekerfil();
     skriver_.oppgave([peker, journalsti] {
@@ -146,14 +158,7 @@ void Journalforer::fortsett(const QString& journalsti, const JournalInnhold& inn
 
 QString Journalforer::settTilSide(const QString& journalsti)
 {
-    const QString stempel = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString ny = journalsti + QLatin1Char('.') + stempel;
-    for (int i = 2; QFileInfo::exists(ny); ++i)
-        ny = journalsti + QLatin1Char('.') + stempel + QLatin1Char('-') + QString::number(i);
-    QFile::rename(journalsti, ny);
-    if (QFileInfo::exists(GrunnlagSti(journalsti)))
-        QFile::rename(GrunnlagSti(journalsti), GrunnlagSti(ny));
-    return ny;
+    return ArkiverJournal(journalsti, true);
 }
 
 bool Journalforer::autolagre(const Competition& k)

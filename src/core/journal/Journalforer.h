@@ -19,8 +19,8 @@ public:
 
     void endring(const Competition& k, const CelleEndring& e) override;
 
-    // A save to fil went through: the journal, its base copy and the journals set aside for
-    // this competition are deleted; the next change starts a new journal.
+    // A save to fil went through: the journal and its base copy move into the archive folder
+    // (ArkiverJournal); the next change starts a new journal.
     void lagret(const QString& fil);
     // Another competition took over (New, Open): the journal is closed and kept.
     void byttet();
@@ -28,7 +28,8 @@ public:
     void filLest(double sjekksum) { filSjekksum_ = sjekksum; }
     // Goes on writing to a journal just replayed into the competition.
     void fortsett(const QString& journalsti, const JournalInnhold& innhold);
-    // Moves a journal (and its base copy) aside under a time-stamped name; returns the new name.
+    // Moves a journal (and its base copy) into the archive folder as set aside; returns the new
+    // name, empty when it could not be moved.
     static QString settTilSide(const QString& journalsti);
 
     // Queues a save of the competition to its autosave file when it changed since the last
@@ -56,6 +57,7 @@ private:
     bool apen_ = false;
     QString sti_;
     quint64 linjer_ = 0;
+    quint64 hendelser_ = 0; // events in the journal now open
     qint64 nr_ = 0;
     double autolagret_ = 0;
     bool harAutolagret_ = false;

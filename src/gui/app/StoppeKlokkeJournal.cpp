@@ -75,7 +75,9 @@ bool StoppeKlokke::tilbyJournal(const QString& journalsti, const QString& fil)
         return false;
     if (!g.ok) {
         // Not for this file as it is now: kept aside, never applied.
-        const QString lagtBort = Journalforer::settTilSide(journalsti);
+        QString lagtBort = Journalforer::settTilSide(journalsti);
+        if (lagtBort.isEmpty())
+            lagtBort = journalsti;
         DialogService::message(this, Melding::Programnavn(),
                                g.feil + QLatin1Char('\n') + tr("Journalen er tatt vare på som %1.").arg(lagtBort),
                                QMessageBox::Warning);
@@ -99,7 +101,7 @@ bool StoppeKlokke::tilbyJournal(const QString& journalsti, const QString& fil)
             splash->close();
     const auto svar = DialogService::question(this, Melding::Programnavn(), tekst, QMessageBox::Yes | QMessageBox::No);
     if (svar != QMessageBox::Yes) {
-        // Declined: kept aside until the next save, so a wrong click loses nothing.
+        // Declined: kept aside in the archive for good, so a wrong click loses nothing.
         Journalforer::settTilSide(journalsti);
         return false;
     }

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -179,7 +180,7 @@ TEST_F(JournalTest, AJournalForAnotherFileOrAnotherStateOfItIsRefused)
     EXPECT_EQ(ut->Deltaker, foer);
 }
 
-TEST_F(JournalTest, ASaveClosesTheJournalAndTheNextChangeStartsANewOne)
+TEST_F(JournalTest, ASaveArchivesTheJournalAndTheNextChangeStartsANewOne)
 {
     ASSERT_TRUE(LesKonkurranse(fil, *k).ok());
     start();
@@ -188,15 +189,27 @@ TEST_F(JournalTest, ASaveClosesTheJournalAndTheNextChangeStartsANewOne)
     const QString journal = jf->sti();
     ASSERT_TRUE(QFileInfo::exists(journal));
     ASSERT_TRUE(QFileInfo::exists(GrunnlagSti(journal)));
-    // A journal an earlier run left and the operator declined is kept until this save.
-    const QString tidligere = journal + QStringLiteral(".20260101-100000");
+    const QByteArray innhold = readBytes(journal);
+    const QByteArray grunnlag = readBytes(GrunnlagSti(journal));
+    // What the archive already holds stays there, whatever a save does.
+    const QDir arkiv(fil + QStringLiteral(".history"));
+    ASSERT_TRUE(QDir().mkpath(arkiv.path()));
+    const QString tidligere = arkiv.filePath(QStringLiteral("20260101-100000-000.aside.journal"));
     ASSERT_TRUE(writeBytes(tidligere, "old"));
     ASSERT_TRUE(SkrivKonkurranse(fil, *k));
     jf->lagret(fil);
     jf->skriver().vent();
     EXPECT_FALSE(QFileInfo::exists(journal));
     EXPECT_FALSE(QFileInfo::exists(GrunnlagSti(journal)));
-    EXPECT_FALSE(QFileInfo::exists(tidligere));
+    EXPECT_TRUE(QFileInfo::exists(tidligere));
+    // The closed journal and its base copy, moved whole under the time of the move.
+    const QStringList lukket = arkiv.entryList({QStringLiteral("*.journal")}, QDir::Files, QDir::Name);
+    ASSERT_EQ(lukket.size(), 2) << lukket.join(u' ').toStdString();
+    const QString flyttet = arkiv.filePath(lukket.front());
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{8}-\\d{6}-\\d{3}\\.journal$")).match(lukket.front()).hasMatch())
+        << lukket.front().toStdString();
+    EXPECT_EQ(readBytes(flyttet), innhold);
+    EXPECT_EQ(readBytes(GrunnlagSti(flyttet)), grunnlag);
     EXPECT_TRUE(Journalforer::sisteJournal(data).isEmpty());
 
     klokke = 37000;

@@ -47,10 +47,12 @@ protected:
         return p;
     }
     QString journal() const { return fil + QStringLiteral(".journal"); }
+    QString arkiv() const { return fil + QStringLiteral(".history"); }
     QStringList tattVare() const
     {
-        QStringList navn = QDir(dir.path()).entryList({QStringLiteral("race.kon.journal.2*")}, QDir::Files);
-        navn.removeIf([](const QString& n) { return n.endsWith(QLatin1String(".base")); });
+        QStringList navn = QDir(arkiv()).entryList({QStringLiteral("*.aside.journal")}, QDir::Files);
+        for (QString& n : navn)
+            n = arkiv() + QLatin1Char('/') + n;
         return navn;
     }
 
@@ -88,7 +90,7 @@ TEST_F(JournalRecovery, AtStartUpTheQuestionSaysWhatTheJournalHoldsAndYesBringsT
     EXPECT_FALSE(QFileInfo::exists(GrunnlagSti(journal())));
 }
 
-TEST_F(JournalRecovery, OpenOffersTheJournalAndNoKeepsItAsideUntilTheNextSave)
+TEST_F(JournalRecovery, OpenOffersTheJournalAndNoKeepsItAsideForGood)
 {
     auto p = start();
     DialogService::queueAnswer(QVariant::fromValue(QMessageBox::No));
@@ -99,14 +101,15 @@ TEST_F(JournalRecovery, OpenOffersTheJournalAndNoKeepsItAsideUntilTheNextSave)
     ASSERT_EQ(tattVare().size(), 1);
     // A wrong click loses nothing: the journal kept aside still applies.
     auto ut = std::make_unique<Competition>();
-    const Gjenoppretting g = LesForGjenoppretting(dir.filePath(tattVare().front()), fil, *ut);
+    const Gjenoppretting g = LesForGjenoppretting(tattVare().front(), fil, *ut);
     ASSERT_TRUE(g.ok) << g.feil.toStdString();
     SpillAv(*ut, g.journal.hendelser);
     EXPECT_EQ(ut->Deltaker, etter);
 
     ASSERT_TRUE(p->hovedvindu->lagreTil(fil));
     p->hovedvindu->journal()->skriver().vent();
-    EXPECT_TRUE(tattVare().isEmpty());
+    EXPECT_EQ(tattVare().size(), 1);
+    EXPECT_TRUE(QFileInfo::exists(GrunnlagSti(tattVare().front())));
 }
 
 TEST_F(JournalRecovery, AJournalThatNoLongerFitsItsFileIsToldAndNeverApplied)
