@@ -88,9 +88,7 @@ QString pcAv(const JournalHendelse& j)
 
 QString HistorikkMappe(const QString& konkurransefil, const QString& datamappe)
 {
-    if (konkurransefil.isEmpty())
-        return datamappe + QStringLiteral("/unsaved.kon.history");
-    return konkurransefil + QStringLiteral(".history");
+    return ArkivMappe(JournalSti(konkurransefil, datamappe));
 }
 
 QStringList HistorikkJournaler(const QString& konkurransefil, const QString& datamappe, const QString& gjeldende)
