@@ -182,6 +182,10 @@
         <source>%1 av %2 endringer</source>
         <translation>%1 of %2 changes</translation>
     </message>
+    <message>
+        <source> (angret)</source>
+        <translation> (undone)</translation>
+    </message>
 </context>
 <context>
     <name>StoppeKlokke</name>

@@ -30,7 +30,16 @@ def rader(s):
 
 
 def apne_historikk(s):
-    s.klikk(s.vent_pa("mnuInstillinger", "menu"))
+    # Just after start-up a click on the menu bar can go to a window that is still settling:
+    # the menu is opened again until its item shows.
+    for _ in range(4):
+        s.klikk(s.vent_pa("mnuInstillinger", "menu"))
+        slutt = time.time() + 3
+        while time.time() < slutt and not s.finn("mnuHistorikk", "action"):
+            time.sleep(0.1)
+        if s.finn("mnuHistorikk", "action"):
+            break
+        s.tast("Escape")
     s.klikk(s.vent_pa("mnuHistorikk", "action"))
     s.vent_pa("frmHistorikk/grdHistorikk")
 
@@ -128,6 +137,7 @@ def scenario(s, cli):
     s.app = None
     s.start_program(kon)
     s.vent(lambda: s.finn("frmSplash") is None, "the splash window to close", 12)
+    time.sleep(0.5)
     apne_historikk(s)
     s.vent(lambda: len(rader(s)) == 8, "the whole history after reopening")
     r = rader(s)

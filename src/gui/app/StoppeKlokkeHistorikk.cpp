@@ -2,6 +2,7 @@
 // and the other windows.
 #include "StoppeKlokke.h"
 
+#include "data/Competition.h"
 #include "history/Historikk.h"
 #include "journal/Journalforer.h"
 #include "timing/frmHistorikk.h"
@@ -28,7 +29,7 @@ frmHistorikk* StoppeKlokke::historikk()
             w->OppdaterForm();
     });
     if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
-        sub->resize(w->sizeHint().expandedTo(QSize(760, 460)));
+        sub->resize(w->sizeHint().expandedTo(QSize(880, 460)));
     return w;
 }
 

@@ -152,7 +152,7 @@ frmHistorikk::frmHistorikk(Competition& k, std::function<QStringList()> journale
     layout->addWidget(grdHistorikk, 1);
     layout->addLayout(knapper);
     setFocusProxy(grdHistorikk);
-    resize(760, 460);
+    resize(880, 460);
 
     connect(texStartnr, &QLineEdit::textChanged, this, &frmHistorikk::filtrer);
     connect(cboSted, &QComboBox::currentIndexChanged, this, &frmHistorikk::filtrer);
@@ -177,6 +177,15 @@ void frmHistorikk::retranslate()
     modell_->overskrifter({tekst("Tid"), tekst("Type"), tekst("Startnr"), tekst("Navn"), tekst("Sted"), tekst("Før"),
                            tekst("Etter")});
     fyllValg();
+    // Wide enough for the longest kind, undone, and the time texts.
+    int type = 0;
+    for (const QString& t : HistorikkTyper())
+        type = qMax(type, fontMetrics().horizontalAdvance(HistorikkTypeNavn(t) + tekst(" (angret)")));
+    const int tid = fontMetrics().horizontalAdvance(QStringLiteral("00:00:00,00")) + 16;
+    const int bredder[] = {fontMetrics().horizontalAdvance(QStringLiteral("00:00:00")) + 16, type + 16,
+                           fontMetrics().horizontalAdvance(tekst("Startnr")) + 16, 170, 110, tid, tid};
+    for (int c = 0; c < 7; ++c)
+        grdHistorikk->horizontalHeader()->resizeSection(c, bredder[c]);
     if (!h_.poster.empty())
         OppdaterForm();
 }
@@ -202,17 +211,25 @@ void frmHistorikk::fyllValg()
 
 void frmHistorikk::OppdaterForm()
 {
+    // The selection is kept by entry: the entries keep their numbers as the history grows.
+    const std::vector<int> valgt = valgtePoster();
+    const int naa = gjeldendePost();
     h_ = journaler_ ? LesHistorikk(journaler_()) : Historikk{};
     linjer_ = HistorikkLinjer(k_, h_);
     fyllValg();
-    filtrer();
+    vis(valgt, naa);
 }
 
-void frmHistorikk::filtrer()
+int frmHistorikk::gjeldendePost() const
 {
-    // The selection is kept by entry across a new filter or a new reading.
-    const std::vector<int> valgt = valgtePoster();
-    const int naa = grdHistorikk->currentIndex().isValid() ? modell_->post(grdHistorikk->currentIndex().row()) : -1;
+    const QModelIndex i = grdHistorikk->currentIndex();
+    return i.isValid() && i.row() < modell_->rowCount() ? modell_->post(i.row()) : -1;
+}
+
+void frmHistorikk::filtrer() { vis(valgtePoster(), gjeldendePost()); }
+
+void frmHistorikk::vis(const std::vector<int>& valgt, int naa)
+{
     HistorikkFilter f;
     f.startnr = texStartnr->text();
     f.sted = cboSted->currentData().toInt();

@@ -64,6 +64,9 @@ private:
     void retranslate();
     void fyllValg();
     void filtrer();
+    // Shows the lines under the filter with the given entries selected and current.
+    void vis(const std::vector<int>& valgt, int naa);
+    int gjeldendePost() const;
     void oppdaterKnapper();
     std::vector<int> valgtePoster() const;
     bool utfor(bool gjorOm);
