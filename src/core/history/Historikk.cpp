@@ -61,6 +61,30 @@ QString verdiTekst(const Competition& k, int kol, const QString& v)
 
 QString tidTekst(const QDateTime& t) { return t.toLocalTime().toString(QStringLiteral("HH:mm:ss")); }
 
+// The time of day of many entries: the offset from UTC looked up once an hour, since turning
+// every time into local time on its own is what would make a long history slow to open.
+class Klokkeslett {
+public:
+    QString tekst(const QDateTime& t)
+    {
+        const qint64 ms = t.toMSecsSinceEpoch();
+        const qint64 time = ms / 3600000;
+        auto it = forskyvning_.constFind(time);
+        if (it == forskyvning_.constEnd())
+            it = forskyvning_.insert(time, t.toLocalTime().offsetFromUtc());
+        qint64 s = (ms / 1000 + *it) % 86400;
+        if (s < 0)
+            s += 86400;
+        const int h = int(s / 3600), m = int(s / 60 % 60), sek = int(s % 60);
+        const QChar tekst[8] = {QChar(u'0' + h / 10), QChar(u'0' + h % 10), u':', QChar(u'0' + m / 10),
+                                QChar(u'0' + m % 10), u':', QChar(u'0' + sek / 10), QChar(u'0' + sek % 10)};
+        return QString(tekst, 8);
+    }
+
+private:
+    QHash<qint64, int> forskyvning_;
+};
+
 // Does this event continue the entry (the progress after the time of one registration)?
 bool fortsetter(const HistorikkPost& p, const JournalHendelse& j, const QString& pc)
 {
@@ -193,13 +217,14 @@ std::vector<HistorikkLinje> HistorikkLinjer(const Competition& k, const Historik
     for (int r = n; r >= 1; --r)
         radVedNr.insert(k.Deltaker[size_t(r)][Kol::Startnr].trimmed(), r);
     const QString angret = tr(" (angret)");
+    Klokkeslett klokke;
     std::vector<HistorikkLinje> linjer;
     linjer.reserve(h.poster.size());
     for (int i = int(h.poster.size()) - 1; i >= 0; --i) {
         const HistorikkPost& p = h.poster[size_t(i)];
         HistorikkLinje l;
         l.post = i;
-        l.tid = tidTekst(p.tid);
+        l.tid = klokke.tekst(p.tid);
         l.hva = HistorikkTypeNavn(p.hva);
         if (p.angret)
             l.hva += angret;

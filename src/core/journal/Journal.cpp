@@ -44,6 +44,29 @@ QByteArray tall(double v) { return QByteArray::number(v, 'g', 17); }
 
 bool gyldigRad(const Competition& k, int rad) { return rad >= 1 && rad <= qBound(0, k.AntallDeltakere, MaksDeltakere); }
 
+// The time as the lines write it ("2026-03-12T09:59:58.120Z") read directly: a history of
+// thousands of lines is read whenever its window opens. Anything else goes the general way.
+QDateTime lesTid(const QByteArray& t)
+{
+    auto tall = [&t](int fra, int lengde) {
+        int v = 0;
+        for (int i = fra; i < fra + lengde; ++i) {
+            if (t[i] < '0' || t[i] > '9')
+                return -1;
+            v = v * 10 + (t[i] - '0');
+        }
+        return v;
+    };
+    if (t.size() == 24 && t[4] == '-' && t[7] == '-' && t[10] == 'T' && t[13] == ':' && t[16] == ':' && t[19] == '.'
+        && t[23] == 'Z') {
+        const QDate dato(tall(0, 4), tall(5, 2), tall(8, 2));
+        const QTime tid(tall(11, 2), tall(14, 2), tall(17, 2), tall(20, 3));
+        if (dato.isValid() && tid.isValid())
+            return QDateTime(dato, tid, Qt::UTC);
+    }
+    return QDateTime::fromString(QString::fromLatin1(t), Qt::ISODateWithMs);
+}
+
 // One line without its newline; false when it is not a sound journal line.
 bool lesLinje(const QByteArray& linje, JournalHendelse& h)
 {
@@ -60,7 +83,7 @@ bool lesLinje(const QByteArray& linje, JournalHendelse& h)
     h.nr = deler[1].toLongLong(&ok);
     if (!ok)
         return false;
-    h.tid = QDateTime::fromString(QString::fromLatin1(deler[2]), Qt::ISODateWithMs);
+    h.tid = lesTid(deler[2]);
     for (int i = 3; i < deler.size(); ++i) {
         const int lik = deler[i].indexOf('=');
         if (lik <= 0)
