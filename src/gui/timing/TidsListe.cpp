@@ -20,6 +20,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QContextMenuEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
@@ -372,4 +374,28 @@ bool TidsListe::eventFilter(QObject* o, QEvent* e)
         return true;
     }
     return false;
+}
+
+void TidsListe::contextMenuEvent(QContextMenuEvent* e)
+{
+    // A right click in the lists is the undo or the editor; the menu comes from the keyboard
+    // (menu key, Shift+F10) or from a click beside the lists.
+    if (e->reason() == QContextMenuEvent::Mouse) {
+        QWidget* under = childAt(e->pos());
+        for (QWidget* w = under; w; w = w->parentWidget())
+            if (w == lisNavn || w == lisTid)
+                return;
+    }
+    const int linje = lisNavn->currentRow() >= 0 ? lisNavn->currentRow() : lisTid->currentRow();
+    const int post = linje >= 0 ? forstePost() + linje : 0;
+    QString startnr;
+    if (post >= 1 && post <= AntallRangert(Rangering))
+        startnr = StartnrTekst(k_, Rangering[size_t(post)].rad);
+    QMenu meny(this);
+    meny.setObjectName(QStringLiteral("mnuTidsListe"));
+    QAction* historikk = meny.addAction(startnr.isEmpty() ? tr("&Historikk") : tr("&Historikk for startnr %1").arg(startnr));
+    historikk->setObjectName(QStringLiteral("mnuHistorikk"));
+    connect(historikk, &QAction::triggered, this, [this, startnr] { Q_EMIT visHistorikk(startnr); });
+    meny.exec(e->reason() == QContextMenuEvent::Mouse ? e->globalPos()
+                                                      : mapToGlobal(lisNavn->geometry().center()));
 }
