@@ -1,50 +1,65 @@
 #include "Numbers.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 double rundAv(double value) { return std::nearbyint(value); }
 
 double LesTall(const QString& text)
 {
-    // Gather the characters that make up the number, skipping white space anywhere.
-    QByteArray num;
-    num.reserve(text.size());
-    bool digits = false, point = false, exponent = false, expDigits = false;
+    // Every list rebuild and every registration reads thousands of cells, so the characters
+    // that make up the number are gathered on the stack (they are never more than the text's
+    // own characters); only a text longer than any cell holds takes the heap.
+    constexpr qsizetype stakkStorrelse = 64;
+    char stakk[stakkStorrelse];
+    std::unique_ptr<char[]> hop;
+    char* num = stakk;
+    if (text.size() > stakkStorrelse) {
+        hop.reset(new char[size_t(text.size())]);
+        num = hop.get();
+    }
+    qsizetype lengde = 0;
+    bool begynt = false, digits = false, point = false, exponent = false, expDigits = false;
     for (QChar qc : text) {
         const char16_t c = qc.unicode();
         if (c == ' ' || c == '\t' || c == '\n' || c == '\r')
             continue;
-        if ((c == '-' || c == '+') && num.isEmpty()) {
-            num.append(char(c));
+        if ((c == '-' || c == '+') && !begynt) {
+            // from_chars takes no plus sign in front; the number is the same without it.
+            if (c == '-')
+                num[lengde++] = '-';
         } else if (c >= '0' && c <= '9') {
-            num.append(char(c));
+            num[lengde++] = char(c);
             if (exponent)
                 expDigits = true;
             else
                 digits = true;
         } else if (c == '.' && !point && !exponent) {
-            num.append('.');
+            num[lengde++] = '.';
             point = true;
         } else if ((c == 'e' || c == 'E' || c == 'd' || c == 'D') && digits && !exponent) {
-            num.append('e');
+            num[lengde++] = 'e';
             exponent = true;
-        } else if ((c == '-' || c == '+') && exponent && num.endsWith('e')) {
-            num.append(char(c));
+        } else if ((c == '-' || c == '+') && exponent && num[lengde - 1] == 'e') {
+            num[lengde++] = char(c);
         } else {
             break;
         }
+        begynt = true;
     }
     if (!digits)
         return 0.0;
     if (exponent && !expDigits) {
         // "12e" or "12e-": the exponent part is incomplete and ignored.
-        while (!num.isEmpty() && (num.endsWith('e') || num.endsWith('-') || num.endsWith('+')))
-            num.chop(1);
+        while (lengde > 0 && (num[lengde - 1] == 'e' || num[lengde - 1] == '-' || num[lengde - 1] == '+'))
+            --lengde;
     }
-    bool ok = false;
-    const double v = num.toDouble(&ok);
-    if (!ok || !std::isfinite(v))
+    double v = 0.0;
+    const std::from_chars_result r = std::from_chars(num, num + lengde, v);
+    // Out of range (1e400) reads as no number, as does anything not finite.
+    if (r.ec != std::errc() || r.ptr != num + lengde || !std::isfinite(v))
         return 0.0;
     return v;
 }
