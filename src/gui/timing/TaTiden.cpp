@@ -204,9 +204,7 @@ void TaTiden::OppdaterForm()
 {
     const Forfalte f = ForfalteVedSted(k_, sted(), VScroll1->value());
     LinjeRad = f.LinjeRad;
-    lisNavn->clear();
-    lisTid->clear();
-    lisNavn->addItems(f.linjer);
+    settLinjer(lisNavn, f.linjer);
     SisteLinje = int(LinjeRad.size()) - 1;
     const int h = sted();
     Label1->setText(h >= 1 && h <= MaksPoster + 1 ? k_.Postnavn[h - 1] : QString());
@@ -339,15 +337,7 @@ bool TaTiden::eventFilter(QObject* o, QEvent* e)
 void TaTiden::Timer1_Timer()
 {
     const float klokke = Klokketid(s_.Klokkejustering);
-    const QStringList tider = LopendeTider(k_, LinjeRad, klokke);
-    if (lisTid->count() != tider.size()) {
-        lisTid->clear();
-        lisTid->addItems(tider);
-    } else {
-        for (int i = 0; i < tider.size(); ++i)
-            if (lisTid->item(i)->text() != tider[i])
-                lisTid->item(i)->setText(tider[i]);
-    }
+    settLinjer(lisTid, LopendeTider(k_, LinjeRad, klokke));
     visNedtelling(LinjeRad.empty() ? 0 : LinjeRad.front(), klokke);
     Startlyd::instans().tikk(k_, s_, Check2->isChecked(), klokke);
 }
