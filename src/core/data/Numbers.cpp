@@ -1,14 +1,68 @@
 #include "Numbers.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 #include <memory>
 
 double rundAv(double value) { return std::nearbyint(value); }
 
+namespace {
+constexpr double tierpotens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr std::uint64_t maksMantisse = std::uint64_t(1) << 53;
+
+// The form nearly every cell holds: blanks, an optional minus, digits with at most one point,
+// nothing after. The digits as a whole number divided by a power of ten are both exact doubles
+// when there are at most 15 digits, so the one rounding of the division gives the correctly
+// rounded value, the same as the full reading. False for anything else.
+bool lesEnkeltTall(const QString& text, double& v)
+{
+    const QChar* p = text.constData();
+    const QChar* const slutt = p + text.size();
+    while (p < slutt && *p == QLatin1Char(' '))
+        ++p;
+    bool minus = false;
+    if (p < slutt && *p == QLatin1Char('-')) {
+        minus = true;
+        ++p;
+    }
+    std::uint64_t m = 0;
+    int desimaler = 0;
+    bool punkt = false, sifre = false;
+    for (; p < slutt; ++p) {
+        const char16_t c = p->unicode();
+        if (c >= '0' && c <= '9') {
+            if (m >= maksMantisse / 10)
+                return false;
+            m = m * 10 + std::uint64_t(c - '0');
+            sifre = true;
+            if (punkt && ++desimaler > 22)
+                return false;
+        } else if (c == '.' && !punkt) {
+            punkt = true;
+        } else {
+            return false;
+        }
+    }
+    if (!sifre) {
+        v = 0.0;
+        return true;
+    }
+    v = double(m) / tierpotens[desimaler];
+    if (minus)
+        v = -v;
+    return true;
+}
+}
+
 double LesTall(const QString& text)
 {
+    double enkelt = 0.0;
+    if (lesEnkeltTall(text, enkelt))
+        return enkelt;
+
     // Every list rebuild and every registration reads thousands of cells, so the characters
     // that make up the number are gathered on the stack (they are never more than the text's
     // own characters); only a text longer than any cell holds takes the heap.
