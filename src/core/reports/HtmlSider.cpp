@@ -341,29 +341,41 @@ struct Bygger {
         return l;
     }
 
-    QString sidelenker(int j, int orden, const Lenkerad& rad) const
+    // Appends the page links of page j: with hundreds of pages the row is long, so it is put
+    // together in place rather than through copies.
+    void sidelenker(QString& s, int j, int orden, const Lenkerad& rad) const
     {
         const int P = plan.sider();
         if (P < 2)
-            return {};
+            return;
         const QStringView alle(rad.lenker);
-        QString tall;
-        tall.reserve(rad.lenker.size());
-        tall += alle.left(rad.start[size_t(j - 1)]);
-        tall += QString::number(j) + NBSP2;
-        tall += alle.mid(rad.start[size_t(j)]);
-        QString s;
-        if (j == 1)
-            s = QStringLiteral("&lt;") + Melding::Forrige() + NBSP2 + tall + QStringLiteral("<A HREF=\"") + fil(2, orden)
-                + QStringLiteral("\">") + Melding::Neste() + QStringLiteral("&gt;</A>");
-        else if (j < P)
-            s = QStringLiteral("<A HREF=\"") + fil(j - 1, orden) + QStringLiteral("\">&lt;") + Melding::Forrige()
-                + QStringLiteral("</A>") + NBSP2 + tall + QStringLiteral("<A HREF=\"") + fil(j + 1, orden)
-                + QStringLiteral("\">") + Melding::Neste() + QStringLiteral("&gt; </A>");
-        else
-            s = QStringLiteral("<A HREF=\"") + fil(P - 1, orden) + QStringLiteral("\">&lt;") + Melding::Forrige()
-                + QStringLiteral("</A>") + NBSP2 + tall + Melding::Neste() + QStringLiteral("&gt;");
-        return HtmlFritekst(v.inn.tekst[2]) + NBSP2 + s;
+        s += HtmlFritekst(v.inn.tekst[2]);
+        s += NBSP2;
+        if (j == 1) {
+            s += QStringLiteral("&lt;");
+            s += Melding::Forrige();
+        } else {
+            s += QStringLiteral("<A HREF=\"");
+            s += fil(j < P ? j - 1 : P - 1, orden);
+            s += QStringLiteral("\">&lt;");
+            s += Melding::Forrige();
+            s += QStringLiteral("</A>");
+        }
+        s += NBSP2;
+        s += alle.left(rad.start[size_t(j - 1)]);
+        s += QString::number(j);
+        s += NBSP2;
+        s += alle.mid(rad.start[size_t(j)]);
+        if (j < P) {
+            s += QStringLiteral("<A HREF=\"");
+            s += fil(j + 1, orden);
+            s += QStringLiteral("\">");
+            s += Melding::Neste();
+            s += j == 1 ? QStringLiteral("&gt;</A>") : QStringLiteral("&gt; </A>");
+        } else {
+            s += Melding::Neste();
+            s += QStringLiteral("&gt;");
+        }
     }
 
     QString bunn(int j, int orden, const Lenkerad& lenker) const
@@ -376,8 +388,9 @@ struct Bygger {
         s += QStringLiteral("<TR><TD") + bakgrunn(1) + QStringLiteral(" HEIGHT=\"10\"></TD><TD></TD><TD COLSPAN=\"3\"></TD><TD></TD><TD></TD></TR>") + CRLF;
         s += QStringLiteral("<TR><TD") + bakgrunn(2) + QStringLiteral("></TD><TD") + bakgrunn(2) + QStringLiteral(" HEIGHT=\"10\"></TD>") + CRLF;
         s += QStringLiteral("<TD HEIGHT=\"30\"") + bakgrunn(2) + QStringLiteral("></TD>") + CRLF;
-        s += QStringLiteral("<TD HEIGHT=\"30\"") + bakgrunn(2) + QStringLiteral(" ALIGN=\"CENTER\">") + font(2) + sidelenker(j, orden, lenker)
-             + fontSlutt(2) + QStringLiteral("</TD>") + CRLF;
+        s += QStringLiteral("<TD HEIGHT=\"30\"") + bakgrunn(2) + QStringLiteral(" ALIGN=\"CENTER\">") + font(2);
+        sidelenker(s, j, orden, lenker);
+        s += fontSlutt(2) + QStringLiteral("</TD>") + CRLF;
         s += QStringLiteral("<TD") + bakgrunn(2) + QStringLiteral("></TD><TD") + bakgrunn(2) + QStringLiteral("></TD><TD></TD>") + CRLF;
         s += QStringLiteral("</TR></TABLE></BODY></HTML>") + CRLF;
         return s;
@@ -622,13 +635,15 @@ QList<HtmlSide> ByggHtmlSett(Competition& k, ListeTilstand& t, const HtmlValg& v
         const QString topp = b.topp(orden);
         const Bygger::Lenkerad lenker = b.lagLenkerad(orden);
         int forskyvning = 0;
+        qsizetype storrelse = 16384;
         for (int j = 1; j <= plan.sider(); ++j) {
             QString s;
-            s.reserve(16384);
+            s.reserve(storrelse);
             for (const QString& del : {hode, topp, b.tabell(j, forskyvning), b.bunn(j, orden, lenker)}) {
                 s += del;
                 s += CRLF;
             }
+            storrelse = std::max(storrelse, s.size() + s.size() / 8);
             sider.append({plan.filer[size_t(orden)][j - 1], HtmlKod(s)});
             forskyvning += plan.sideNavn[j - 1];
         }
