@@ -4,6 +4,7 @@
 #include "clocks/Startlyd.h"
 #include "TimingWidgets.h"
 #include "StartnrFelt.h"
+#include "Tastemaling.h"
 
 #include "data/Competition.h"
 #include "data/Language.h"
@@ -38,7 +39,10 @@ TaTiden::TaTiden(Competition& k, Settings& s, QWidget* parent)
 
     lagStedvelger(this, Label1, HScroll1);
 
-    lisNavn = new ListeUtenSok(this);
+    auto* navn = new ListeUtenSok(this);
+    if (Tastemaling::instans())
+        navn->etterMaling = [] { Tastemaling::instans()->malt(); };
+    lisNavn = navn;
     lisNavn->setObjectName(QStringLiteral("lisNavn"));
     lisTid = new QListWidget(this);
     lisTid->setObjectName(QStringLiteral("lisTid"));
@@ -315,6 +319,8 @@ bool TaTiden::eventFilter(QObject* o, QEvent* e)
             // A held key repeats; that must not start the next participant.
             if (ke->isAutoRepeat())
                 return true;
+            if (Tastemaling* m = Tastemaling::instans())
+                m->tast(ke);
             Startnr->skjulMelding();
             if (!Startnr->tekst().isEmpty()) {
                 RegistrerStartnr(klokke);
