@@ -189,16 +189,12 @@ void TidsListe::OppdaterForm()
     // closes); the selected lines stay where they were.
     const int navnLinje = lisNavn->currentRow();
     const int tidLinje = lisTid->currentRow();
-    lisNavn->clear();
-    lisTid->clear();
     Rangering = ::Rangering(k_, sted(), s_.Tidsvisning);
     const Tidslinjer l = VisRangering(k_, Rangering, forstePost());
-    lisNavn->addItems(l.navn);
-    lisTid->addItems(l.tider);
-    if (navnLinje >= 0 && navnLinje < lisNavn->count())
-        lisNavn->setCurrentRow(navnLinje);
-    if (tidLinje >= 0 && tidLinje < lisTid->count())
-        lisTid->setCurrentRow(tidLinje);
+    settLinjer(lisNavn, l.navn);
+    settLinjer(lisTid, l.tider);
+    lisNavn->setCurrentRow(navnLinje >= 0 && navnLinje < lisNavn->count() ? navnLinje : -1);
+    lisTid->setCurrentRow(tidLinje >= 0 && tidLinje < lisTid->count() ? tidLinje : -1);
     // A typed start number keeps its line selected when the ranking changes under it.
     if (!Startnr->tekst().isEmpty())
         velgStartnr(false, false);
@@ -232,8 +228,7 @@ void TidsListe::Timer1_Timer()
 {
     if (!k_.Endret)
         return;
-    lisTid->clear();
-    lisTid->addItems(TidslisteLopendeTider(k_, forstePost(), Klokketid(s_.Klokkejustering)));
+    settLinjer(lisTid, TidslisteLopendeTider(k_, forstePost(), Klokketid(s_.Klokkejustering)));
 }
 
 QPoint TidsListe::globalFraTwips(int x, int y) const
