@@ -15,6 +15,7 @@ namespace {
 QString tr(const char* text) { return QCoreApplication::translate("Journal", text); }
 
 EndringsMottaker* gMottaker = nullptr;
+std::vector<EndringsMottaker*> gFlereMottakere;
 
 quint32 crc32(const QByteArray& data)
 {
@@ -84,13 +85,15 @@ bool lesLinje(const QByteArray& linje, JournalHendelse& h)
 
 void SettEndringsMottaker(EndringsMottaker* m) { gMottaker = m; }
 EndringsMottaker* Endringsmottaker() { return gMottaker; }
+void LeggTilEndringsMottaker(EndringsMottaker* m) { gFlereMottakere.push_back(m); }
+void FjernEndringsMottaker(EndringsMottaker* m) { std::erase(gFlereMottakere, m); }
 
 void EndreCelle(Competition& k, int rad, int kol, const QString& ny, const QString& hva, int sted)
 {
     QString& celle = k.Deltaker[size_t(rad)][size_t(kol)];
     if (celle == ny)
         return;
-    if (gMottaker) {
+    if (gMottaker || !gFlereMottakere.empty()) {
         CelleEndring e;
         e.hva = hva;
         e.rad = rad;
@@ -99,7 +102,10 @@ void EndreCelle(Competition& k, int rad, int kol, const QString& ny, const QStri
         e.startnr = k.Deltaker[size_t(rad)][Kol::Startnr].trimmed();
         e.gammel = celle;
         e.ny = ny;
-        gMottaker->endring(k, e);
+        if (gMottaker)
+            gMottaker->endring(k, e);
+        for (EndringsMottaker* m : gFlereMottakere)
+            m->endring(k, e);
     }
     celle = ny;
 }

@@ -31,6 +31,9 @@ public:
 };
 void SettEndringsMottaker(EndringsMottaker* m);
 EndringsMottaker* Endringsmottaker();
+// Further receivers, told after the one above (the outbox of a competition shared with other PCs).
+void LeggTilEndringsMottaker(EndringsMottaker* m);
+void FjernEndringsMottaker(EndringsMottaker* m);
 
 // Puts ny in the participant cell, reporting the change first; nothing when the cell holds it.
 void EndreCelle(Competition& k, int rad, int kol, const QString& ny, const QString& hva, int sted = 0);
