@@ -105,6 +105,7 @@ StoppeKlokke::StoppeKlokke(Competition& k, Settings& s, QWidget* parent)
     byggMenyer();
     kobleKlokker();
     kobleAlternativer();
+    kobleFlerePc();
     settDesigntekster();
 
     connect(Command4, &QPushButton::clicked, this, &StoppeKlokke::visTaTiden);
@@ -223,6 +224,7 @@ void StoppeKlokke::settDesigntekster()
     mnuHj->setTitle(QStringLiteral("Hjelp"));
     mnuHjelp->setText(QStringLiteral("Hjelp"));
     mnuOm->setText(QStringLiteral("Om Rennteller"));
+    flerePcTekst();
 }
 
 void StoppeKlokke::retranslate()
@@ -253,6 +255,7 @@ void StoppeKlokke::retranslate()
     mnuHj->setTitle(tr("Hjelp"));
     mnuHjelp->setText(tr("Hjelp"));
     mnuOm->setText(tr("Om Rennteller"));
+    flerePcTekst();
     oversettRammemenyer();
     oppdaterTittel();
 }

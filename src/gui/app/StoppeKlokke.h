@@ -70,6 +70,8 @@ public:
     void visUtskrift();
     void visHtmlAlternativ();
     void visImportTider();
+    // "Several PCs": the competition shared with other PCs through a server.
+    void visFlerePc();
     // The clock windows: clock adjust, analog clock, clock only.
     void visKlokke();
     void visAnalogKlokke();
@@ -136,6 +138,8 @@ private:
     void klokkeTikk();
     void kobleKlokker();
     void kobleAlternativer();
+    void kobleFlerePc();
+    void flerePcTekst();
     void oversettRammemenyer();
     void visHjelp();
     void visOm();
@@ -168,6 +172,8 @@ public:
     QMenu* mnuHj;
     QAction* mnuNy;
     QAction* mnuOpen;
+    QAction* mnuFlerePc = nullptr;
+    QLabel* labDelt = nullptr;
     QAction* mnuImport;
     QAction* mnuImportTider;
     QAction* mnuLagre;
