@@ -186,6 +186,10 @@
         <source>Framdrift</source>
         <translation>Progress</translation>
     </message>
+    <message>
+        <source>Konflikt: to PC-er er uenige om en tid. Se Flere PC-er.</source>
+        <translation>Conflict: two PCs disagree about a time. See Several PCs.</translation>
+    </message>
 </context>
 <context>
     <name>DeltOkt</name>
