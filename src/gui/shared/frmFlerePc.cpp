@@ -311,7 +311,9 @@ void frmFlerePc::oppdaterStatus()
     for (const PcStatus& p : st.pcer) {
         auto* i = new QTreeWidgetItem(lisPcer);
         i->setText(0, p.navn);
-        i->setText(1, p.sted);
+        // Places travel as plain keys ("finish"); shown in this PC's language.
+        const int plass = cboSted->findData(p.sted);
+        i->setText(1, plass >= 0 ? cboSted->itemText(plass) : p.sted);
         i->setText(2, p.sistSett.isValid() ? p.sistSett.toLocalTime().toString(QStringLiteral("HH:mm:ss")) : QString());
         i->setText(3, p.avvik ? QStringLiteral("%1 s").arg(*p.avvik, 0, 'f', 3) : QString());
     }
