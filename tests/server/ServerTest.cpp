@@ -12,6 +12,7 @@
 #include "timing/Timing.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
 #include <QThread>
 
@@ -326,7 +327,7 @@ TEST_F(Server, ThreePcsConvergeOnTheServersLog)
                   teller.antall[p->k.get()]);
         EXPECT_EQ(ServerTall("SELECT count(DISTINCT lopenr) FROM rt_tre.hendelse WHERE pc = '" + navn + "'"),
                   teller.antall[p->k.get()]);
-        EXPECT_EQ(ServerTall("SELECT max(lopenr) FROM rt_tre.hendelse WHERE pc = '" + navn + "'"),
+        EXPECT_EQ(ServerTall("SELECT max(lopenr) - min(lopenr) + 1 FROM rt_tre.hendelse WHERE pc = '" + navn + "'"),
                   teller.antall[p->k.get()]);
     }
     EXPECT_GT(server.konflikter(server.bekreftet()).size(), 0u) << "the schedule should make some conflicts";
@@ -384,10 +385,33 @@ TEST_F(Server, KilledBeforeTheAnswer)
     // A new event gets a number the server has not seen.
     RegistrerTid(*pc.k, 1, 2, 37000.0f);
     ASSERT_TRUE(VentTil({&pc}, [&] { return pc.okt->venter() == 0 && pc.okt->tilstand().sisteNr() == 22; }));
-    EXPECT_EQ(ServerTall("SELECT max(lopenr) FROM rt_drept.hendelse"), 22);
+    EXPECT_EQ(ServerTall("SELECT max(lopenr) - min(lopenr) + 1 FROM rt_drept.hendelse"), 22);
     pc.okt->utboks().vent();
     QThread::msleep(100);
     EXPECT_TRUE(LesUtboksTekst(readBytes(dir.filePath(QStringLiteral("start.kon.outbox")))).hendelser.empty());
+}
+
+// The outbox is lost (the competition file moved to another folder) and the PC starts again
+// under its old name: its new events must not be taken for resends of the old ones.
+TEST_F(Server, NewOutboxNeverReusesNumbers)
+{
+    auto fil = std::make_unique<Competition>();
+    LagKonkurranse(*fil, 5);
+    ASSERT_TRUE(OpprettPaServer(QStringLiteral("flyttet"), *fil));
+    for (const char* mappe : {"her", "der"}) {
+        ASSERT_TRUE(QDir(dir.path()).mkpath(QString::fromLatin1(mappe)));
+        TestPc pc(QStringLiteral("flyttet"), QStringLiteral("maal"), *fil, dir.filePath(QString::fromLatin1(mappe)));
+        pc.valg.frakoblet = true;
+        ASSERT_TRUE(pc.start());
+        RegistrerTid(*pc.k, mappe[0] == 'h' ? 1 : 2, 1, 36000.0f);
+        pc.okt->settFrakoblet(false);
+        ASSERT_TRUE(VentTil({&pc}, [&] { return pc.okt->harOppsett() && pc.okt->venter() == 0; }));
+    }
+    EXPECT_EQ(ServerTall("SELECT count(*) FROM rt_flyttet.hendelse"), 4);
+    Delttilstand server;
+    ServerSjekksum(QStringLiteral("flyttet"), &server);
+    EXPECT_EQ(server.bekreftet().framdrift(1), 1);
+    EXPECT_EQ(server.bekreftet().framdrift(2), 1);
 }
 
 TEST_F(Server, ServerStoppedAndStartedMidRace)

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -72,6 +73,12 @@ bool Utboks::apne(const QString& sti, const QString& pc, const QString& konkurra
         // The header's number is the last one the server confirmed.
         const qsizetype mellom = tekst.indexOf(' ');
         grunn = inn.harHode ? tekst.mid(mellom + 1, tekst.indexOf(' ', mellom + 1) - mellom - 1).toLongLong() : 0;
+    }
+    if (!f.exists()) {
+        // A new outbox (a first start, or the file moved to another folder) starts its numbers
+        // in a range of its own: the server may hold this PC name's numbers from an outbox that
+        // is gone, and a number it already holds would be taken for a resend and dropped.
+        grunn = (qint64(QRandomGenerator::system()->bounded(1u << 30)) + 1) << 20;
     }
     qint64 hoyest = grunn;
     for (const DeltHendelse& h : inn.hendelser)

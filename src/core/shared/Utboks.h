@@ -20,8 +20,9 @@ public:
     Utboks();
     ~Utboks(); // writes and syncs what is queued, then stops
 
-    // Opens the outbox at sti (created when missing). innhold receives the events it holds; a
-    // file that belongs to another PC or competition is refused.
+    // Opens the outbox at sti (created when missing, its numbers then starting at a random
+    // multiple of 2^20). innhold receives the events it holds; a file that belongs to another PC
+    // or competition is refused.
     bool apne(const QString& sti, const QString& pc, const QString& konkurranse, UtboksInnhold* innhold,
               QString* feil);
     // Hands out the running number for the next event: one past everything this outbox (or the
