@@ -75,6 +75,8 @@ public:
     void visUtskrift();
     void visHtmlAlternativ();
     void visImportTider();
+    // "Several PCs": the competition shared with other PCs through a server.
+    void visFlerePc();
     // The clock windows: clock adjust, analog clock, clock only.
     void visKlokke();
     void visAnalogKlokke();
@@ -177,6 +179,8 @@ private:
     void klokkeTekster();
     void klokkeIStatuslinjen(const QString& tid);
     void kobleAlternativer();
+    void kobleFlerePc();
+    void flerePcTekst();
     void oversettRammemenyer();
     void visHjelp();
     void visOm();
@@ -230,6 +234,8 @@ public:
     QMenu* mnuHj;
     QAction* mnuNy;
     QAction* mnuOpen;
+    QAction* mnuFlerePc = nullptr;
+    QLabel* labDelt = nullptr;
     QAction* mnuImport;
     QAction* mnuImportTider;
     QAction* mnuLagre;
