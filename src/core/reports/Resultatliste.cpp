@@ -327,8 +327,11 @@ public:
 
     void UtAlle(int n)
     {
-        if (art_ == Listeart::Mellomtider && v_.tidsvisning == 3)
-            beregnBesteTider(n);
+        if (art_ == Listeart::Mellomtider) {
+            lesTider(n);
+            if (v_.tidsvisning == 3)
+                beregnBesteTider(n);
+        }
         for (int i = 1; i <= n; ++i) {
             SjekkNyKlasse(i);
             linje(t_.Rekkefolge[size_t(i)]);
@@ -407,12 +410,11 @@ private:
     void posttider(int rad)
     {
         const Competition::Rad& c = k_.Deltaker[rad];
-        const float start = float(LesCelletall(c[Kol::Starttid]));
+        const float start = tid(rad, 0);
         for (int p = forstePost_; p <= poster_; ++p) {
-            const int kol = Kol::Starttid + p;
             const float beste = v_.tidsvisning == 3 ? besteTid(p, rad) : IngenBesteTid;
             tekst_ += TAB;
-            LeggTilTid(tekst_, VisningsTid(float(LesCelletall(c[kol])), start, beste, v_.tidsvisning), true, ikkeTid_);
+            LeggTilTid(tekst_, VisningsTid(tid(rad, p), start, beste, v_.tidsvisning), true, ikkeTid_);
         }
         if (v_.tidsvisning != 1) {
             tekst_ += TAB;
@@ -440,10 +442,9 @@ private:
         beste_.assign(size_t(MaksPoster + 1) * antallGrupper, IngenBesteTid);
         antallGrupper_ = antallGrupper;
         for (int i = 1; i <= n; ++i) {
-            const Competition::Rad& c = k_.Deltaker[i];
-            const float start = float(LesCelletall(c[Kol::Starttid]));
+            const float start = this->tid(i, 0);
             for (int p = forstePost_; p <= poster_; ++p) {
-                const float tid = float(LesCelletall(c[Kol::Starttid + p]));
+                const float tid = this->tid(i, p);
                 float& best = beste_[size_t(p) * antallGrupper + size_t(gruppe_[size_t(i)])];
                 const float d = tid - start;
                 if (TellerForBesteTid(Kol::Starttid + p, tid, start) && d < best)
@@ -451,6 +452,20 @@ private:
             }
         }
     }
+
+    // The start and timing point cells of rows 1..n read once: the best times and the lines
+    // both need them.
+    void lesTider(int n)
+    {
+        tider_.assign(size_t(n + 1) * size_t(poster_ + 1), 0.0f);
+        for (int r = 1; r <= n; ++r) {
+            const Competition::Rad& c = k_.Deltaker[r];
+            for (int p = 0; p <= poster_; ++p)
+                tider_[size_t(r) * size_t(poster_ + 1) + size_t(p)] = float(LesCelletall(c[Kol::Starttid + p]));
+        }
+    }
+
+    float tid(int rad, int p) const { return tider_[size_t(rad) * size_t(poster_ + 1) + size_t(p)]; }
 
     float besteTid(int p, int rad) const
     {
@@ -470,6 +485,7 @@ private:
     QString ikkeTid_;
     std::vector<int> gruppe_;
     std::vector<float> beste_;
+    std::vector<float> tider_;
     size_t antallGrupper_ = 1;
 };
 }
