@@ -5,10 +5,25 @@
 #include <cstdint>
 
 namespace {
-void toSifre(QString& ut, qint64 v)
+// Appends the digits of v >= 0 at p; returns the end.
+QChar* sifre(QChar* p, qint64 v)
 {
-    ut += QLatin1Char(char('0' + v / 10));
-    ut += QLatin1Char(char('0' + v % 10));
+    QChar tmp[20];
+    int n = 0;
+    do {
+        tmp[n++] = QLatin1Char(char('0' + v % 10));
+        v /= 10;
+    } while (v > 0);
+    while (n > 0)
+        *p++ = tmp[--n];
+    return p;
+}
+
+QChar* toSifre(QChar* p, qint64 v)
+{
+    *p++ = QLatin1Char(char('0' + v / 10));
+    *p++ = QLatin1Char(char('0' + v % 10));
+    return p;
 }
 }
 
@@ -28,18 +43,22 @@ void LeggTilTid(QString& ut, float t, bool medHundredeler, const QString& ikkeTi
     const qint64 timer = h100 / 360000;
     const qint64 minutter = (h100 - timer * 360000) / 6000;
     const qint64 sekunder = (h100 - timer * 360000 - minutter * 6000) / 100;
-    // The first field loses its leading zero, the others always have two digits.
+    // The first field loses its leading zero, the others always have two digits. The text
+    // is put together on the stack and appended at once: the lists append ten thousand times.
+    QChar buf[40];
+    QChar* p = buf;
     if (timer > 0) {
-        ut += QString::number(timer);
-        ut += QLatin1Char(':');
-        toSifre(ut, minutter);
+        p = sifre(p, timer);
+        *p++ = QLatin1Char(':');
+        p = toSifre(p, minutter);
     } else {
-        ut += QString::number(minutter);
+        p = sifre(p, minutter);
     }
-    ut += QLatin1Char(':');
-    toSifre(ut, sekunder);
+    *p++ = QLatin1Char(':');
+    p = toSifre(p, sekunder);
     if (medHundredeler) {
-        ut += QLatin1Char(',');
-        toSifre(ut, h100 % 100);
+        *p++ = QLatin1Char(',');
+        p = toSifre(p, h100 % 100);
     }
+    ut.append(buf, p - buf);
 }

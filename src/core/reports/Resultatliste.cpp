@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numeric>
 
 namespace {
@@ -45,27 +46,66 @@ void identitet(std::vector<int>& r, int n)
     std::iota(r.begin() + 1, r.end(), 1);
 }
 
-// The exchange sort over positions 1..n with one key per row.
-void sorterPaNokkel(ListeTilstand& t, int n, const std::vector<QString>& nokkel)
+// The keys of a list sorted by column k1 (not the result) then k2, the class first when
+// klasserForst: the text key class + SjNr(k1) + SjNr(k2) in parts.
+void listenokler(const Competition& k, int k1, int k2, bool klasserForst, QStringList* ukjente,
+                 std::vector<Listenokkel>& nokler)
 {
-    Bytesorter(t.Rekkefolge, n, nokkel);
+    const int n = antallRader(k);
+    nokler.assign(size_t(n) + 1, Listenokkel{});
+    QHash<QString, int> klasser;
+    for (int r = 1; r <= n; ++r) {
+        const Competition::Rad& rad = k.Deltaker[r];
+        Listenokkel& key = nokler[size_t(r)];
+        if (klasserForst) {
+            auto it = klasser.constFind(rad[Kol::Klasse]);
+            if (it == klasser.constEnd())
+                it = klasser.insert(rad[Kol::Klasse], KlasseNummer(k, rad[Kol::Klasse], ukjente));
+            key.klasse = *it;
+        }
+        if (k1 > 0 || k2 > 0) {
+            key.rest = SjNr(k, rad[k1], k1, ukjente);
+            key.rest += SjNr(k, rad[k2], k2, ukjente);
+        }
+    }
 }
 
-// The class key of every row, looking each distinct class name up once.
-QString klasseNokkel(const Competition& k, const QString& klasse, QHash<QString, QString>& cache,
-                     QStringList* ukjente)
+// Sorts positions 1..n of rekkefolge, which hold 1..n in order, by nokler; the order of the
+// last sort is taken again when every key is the same as then.
+void ordne(std::vector<int>& rekkefolge, int n, std::vector<Listenokkel>&& nokler, ListeTilstand::Sortert& minne)
 {
-    auto it = cache.constFind(klasse);
-    if (it != cache.constEnd())
-        return *it;
-    const QString key = SjNr(k, klasse, Kol::Klasse, ukjente);
-    cache.insert(klasse, key);
-    return key;
+    if (minne.nokler == nokler && minne.rekkefolge.size() == rekkefolge.size()) {
+        rekkefolge = minne.rekkefolge;
+        return;
+    }
+    Bytesorter(rekkefolge, n, nokler);
+    minne.nokler = std::move(nokler);
+    minne.rekkefolge = rekkefolge;
 }
 
 double fontstorrelse(const QString& tekst) { return LesTall(tekst); }
 
 int heltallsdel(double v) { return int(std::floor(qBound(-1.0e6, v, 1.0e6))); }
+}
+
+void BeregnResultater(Competition& k, std::vector<ListeTilstand::Resultattekst>& minne)
+{
+    const int n = antallRader(k);
+    const int maal = Kol::Starttid + antallPoster(k);
+    minne.resize(size_t(MaksDeltakere) + 1);
+    for (int r = 1; r <= n; ++r) {
+        const double finish = LesCelletall(k.Deltaker[r][maal]);
+        const double start = LesCelletall(k.Deltaker[r][Kol::Starttid]);
+        const double d = finish - start;
+        ListeTilstand::Resultattekst& m = minne[size_t(r)];
+        // The same bits give the same text; 0 and -0 are told apart to be sure.
+        if (!m.satt || std::memcmp(&m.differanse, &d, sizeof d) != 0) {
+            m.satt = true;
+            m.differanse = d;
+            m.tekst = Tallform(d, 15);
+        }
+        k.Deltaker[r][Kol::Resultat] = m.tekst;
+    }
 }
 
 void BeregnResultater(Competition& k)
@@ -107,6 +147,18 @@ void Bytesorter(std::vector<int>& rekkefolge, int n, const std::vector<QString>&
         rekkefolge[size_t(i) + 1] = rader[size_t(orden[size_t(i)])];
 }
 
+void Bytesorter(std::vector<int>& rekkefolge, int n, const std::vector<Listenokkel>& nokkel)
+{
+    if (n < 1)
+        return;
+    std::vector<int> rader(rekkefolge.begin() + 1, rekkefolge.begin() + 1 + n);
+    const std::vector<int> orden = Bytteorden(n, [&](int a, int b) {
+        return nokkel[size_t(rader[size_t(a)])] < nokkel[size_t(rader[size_t(b)])];
+    });
+    for (int i = 0; i < n; ++i)
+        rekkefolge[size_t(i) + 1] = rader[size_t(orden[size_t(i)])];
+}
+
 void Sorter2(Competition& k, ListeTilstand& t, int k1, int k2, bool klasserForst, QStringList* ukjente)
 {
     const int n = antallRader(k);
@@ -119,25 +171,16 @@ void Sorter2(Competition& k, ListeTilstand& t, int k1, int k2, bool klasserForst
         return;
     }
 
-    std::vector<QString> nokkel(size_t(n) + 1);
-    QHash<QString, QString> klasser;
-    for (int r = 1; r <= n; ++r) {
-        const Competition::Rad& rad = k.Deltaker[r];
-        QString key;
-        if (klasserForst)
-            key = klasseNokkel(k, rad[Kol::Klasse], klasser, ukjente);
-        key += SjNr(k, rad[k1], k1, ukjente);
-        key += SjNr(k, rad[k2], k2, ukjente);
-        nokkel[size_t(r)] = key;
-    }
-    sorterPaNokkel(t, n, nokkel);
+    std::vector<Listenokkel> nokler;
+    listenokler(k, k1, k2, klasserForst, ukjente, nokler);
+    Bytesorter(t.Rekkefolge, n, nokler);
 }
 
 int Sorter(Competition& k, ListeTilstand& t, int sortering, bool klasserForst, QStringList* ukjente)
 {
     const int n = antallRader(k);
     identitet(t.Rekkefolge, n);
-    BeregnResultater(k);
+    BeregnResultater(k, t.Resultattekster);
 
     int k1 = 0, k2 = 0, kode = Sortering::Startnr;
     switch (sortering) {
@@ -147,20 +190,20 @@ int Sorter(Competition& k, ListeTilstand& t, int sortering, bool klasserForst, Q
     default: break;
     }
 
-    // Places are numbered on every rebuild, so a list printed after new times is right. The
-    // result sort numbers them itself; any other sort takes the result order first.
-    if (k1 != Kol::Resultat) {
-        Sorter2(k, t, Kol::Resultat, k2, klasserForst, ukjente);
-        identitet(t.Rekkefolge, n);
-    }
-    if (k1 > 0) {
-        Sorter2(k, t, k1, k2, klasserForst, ukjente);
-    } else if (klasserForst) {
-        std::vector<QString> nokkel(size_t(n) + 1);
-        QHash<QString, QString> klasser;
-        for (int r = 1; r <= n; ++r)
-            nokkel[size_t(r)] = klasseNokkel(k, k.Deltaker[r][Kol::Klasse], klasser, ukjente);
-        sorterPaNokkel(t, n, nokkel);
+    // Places are numbered on every rebuild, so a list printed after new times is right, always
+    // in the result order; any other sort then orders the list from the start number order.
+    std::vector<Listenokkel> nokler;
+    std::vector<qint64> hundredeler;
+    Resultatnokler(k, k2, klasserForst, ukjente, nokler, &hundredeler);
+    ordne(t.Rekkefolge, n, std::move(nokler), t.Resultatorden);
+    NummererPlasser(k, t.Rekkefolge, n, klasserForst, hundredeler);
+    if (k1 == Kol::Resultat)
+        return kode;
+
+    identitet(t.Rekkefolge, n);
+    if (k1 > 0 || klasserForst) {
+        listenokler(k, k1, k2, klasserForst, ukjente, nokler);
+        ordne(t.Rekkefolge, n, std::move(nokler), t.Listeorden);
     }
     return kode;
 }
@@ -284,8 +327,11 @@ public:
 
     void UtAlle(int n)
     {
-        if (art_ == Listeart::Mellomtider && v_.tidsvisning == 3)
-            beregnBesteTider(n);
+        if (art_ == Listeart::Mellomtider) {
+            lesTider(n);
+            if (v_.tidsvisning == 3)
+                beregnBesteTider(n);
+        }
         for (int i = 1; i <= n; ++i) {
             SjekkNyKlasse(i);
             linje(t_.Rekkefolge[size_t(i)]);
@@ -364,12 +410,11 @@ private:
     void posttider(int rad)
     {
         const Competition::Rad& c = k_.Deltaker[rad];
-        const float start = float(LesCelletall(c[Kol::Starttid]));
+        const float start = tid(rad, 0);
         for (int p = forstePost_; p <= poster_; ++p) {
-            const int kol = Kol::Starttid + p;
             const float beste = v_.tidsvisning == 3 ? besteTid(p, rad) : IngenBesteTid;
             tekst_ += TAB;
-            LeggTilTid(tekst_, VisningsTid(float(LesCelletall(c[kol])), start, beste, v_.tidsvisning), true, ikkeTid_);
+            LeggTilTid(tekst_, VisningsTid(tid(rad, p), start, beste, v_.tidsvisning), true, ikkeTid_);
         }
         if (v_.tidsvisning != 1) {
             tekst_ += TAB;
@@ -397,10 +442,9 @@ private:
         beste_.assign(size_t(MaksPoster + 1) * antallGrupper, IngenBesteTid);
         antallGrupper_ = antallGrupper;
         for (int i = 1; i <= n; ++i) {
-            const Competition::Rad& c = k_.Deltaker[i];
-            const float start = float(LesCelletall(c[Kol::Starttid]));
+            const float start = this->tid(i, 0);
             for (int p = forstePost_; p <= poster_; ++p) {
-                const float tid = float(LesCelletall(c[Kol::Starttid + p]));
+                const float tid = this->tid(i, p);
                 float& best = beste_[size_t(p) * antallGrupper + size_t(gruppe_[size_t(i)])];
                 const float d = tid - start;
                 if (TellerForBesteTid(Kol::Starttid + p, tid, start) && d < best)
@@ -408,6 +452,20 @@ private:
             }
         }
     }
+
+    // The start and timing point cells of rows 1..n read once: the best times and the lines
+    // both need them.
+    void lesTider(int n)
+    {
+        tider_.assign(size_t(n + 1) * size_t(poster_ + 1), 0.0f);
+        for (int r = 1; r <= n; ++r) {
+            const Competition::Rad& c = k_.Deltaker[r];
+            for (int p = 0; p <= poster_; ++p)
+                tider_[size_t(r) * size_t(poster_ + 1) + size_t(p)] = float(LesCelletall(c[Kol::Starttid + p]));
+        }
+    }
+
+    float tid(int rad, int p) const { return tider_[size_t(rad) * size_t(poster_ + 1) + size_t(p)]; }
 
     float besteTid(int p, int rad) const
     {
@@ -427,6 +485,7 @@ private:
     QString ikkeTid_;
     std::vector<int> gruppe_;
     std::vector<float> beste_;
+    std::vector<float> tider_;
     size_t antallGrupper_ = 1;
 };
 }

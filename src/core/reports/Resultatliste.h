@@ -2,6 +2,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "Resultatrangering.h"
+
 #include <array>
 #include <vector>
 
@@ -38,6 +40,22 @@ struct ListeTilstand {
     // The position each tab stop (stop, layout) was last moved to so that a column's text
     // fits; 0 for none. A stop still there was placed by the program, not by the operator.
     std::array<std::array<float, 17>, 16> Tilpasset{};
+
+    // The keys a rebuild sorted by and the order they gave, so that a rebuild whose keys are
+    // all the same (another list kind, or nothing changed) takes the order without sorting.
+    struct Sortert {
+        std::vector<Listenokkel> nokler;
+        std::vector<int> rekkefolge;
+    };
+    Sortert Resultatorden; // the result order the places are numbered in
+    Sortert Listeorden;    // the order of a list sorted by something else
+    // The result cell (column 26) each row was last given and the difference it was made from.
+    struct Resultattekst {
+        bool satt = false;
+        double differanse = 0;
+        QString tekst;
+    };
+    std::vector<Resultattekst> Resultattekster;
 };
 
 // One formatting run of the list text: characters [start, start + lengde) of the text
@@ -77,6 +95,8 @@ struct Liste {
 
 // Column 26 of every participant: finish time minus start time as number text.
 void BeregnResultater(Competition& k);
+// The same, taking the text of a difference that is unchanged since the last call from minne.
+void BeregnResultater(Competition& k, std::vector<ListeTilstand::Resultattekst>& minne);
 
 // The sort key of one cell. Unknown class names are added once to ukjente.
 QString SjNr(const Competition& k, const QString& tekst, int kolonne, QStringList* ukjente = nullptr);
@@ -86,6 +106,7 @@ QString SjNr(const Competition& k, const QString& tekst, int kolonne, QStringLis
 // order it leaves among equal keys is what users see, so it is kept exactly. nokkel[row] is
 // the key of each participant row, computed once.
 void Bytesorter(std::vector<int>& rekkefolge, int n, const std::vector<QString>& nokkel);
+void Bytesorter(std::vector<int>& rekkefolge, int n, const std::vector<Listenokkel>& nokkel);
 
 // Sorts rekkefolge (positions 1..AntallDeltakere) by the key of column k1 then k2, the class
 // first when klasserForst. The result column (k1 = 26) gives the result order of

@@ -42,6 +42,38 @@ QString Resultatnokkel(const QString& resultatCelle)
     return QLatin1Char('1') + Nullfyll(resultatCelle, 6, true);
 }
 
+void Resultatnokler(const Competition& k, int k2, bool klasserForst, QStringList* ukjente,
+                    std::vector<Listenokkel>& nokler, std::vector<qint64>* hundredeler)
+{
+    const int n = antallRader(k);
+    k2 = qBound(0, k2, AntallKolonner - 1);
+    nokler.assign(size_t(n) + 1, Listenokkel{});
+    if (hundredeler)
+        hundredeler->assign(size_t(n) + 1, -1);
+    QHash<QString, int> klasser;
+    for (int r = 1; r <= n; ++r) {
+        const Competition::Rad& rad = k.Deltaker[r];
+        Listenokkel& key = nokler[size_t(r)];
+        if (klasserForst) {
+            auto it = klasser.constFind(rad[Kol::Klasse]);
+            if (it == klasser.constEnd())
+                it = klasser.insert(rad[Kol::Klasse], KlasseNummer(k, rad[Kol::Klasse], ukjente));
+            key.klasse = *it;
+        }
+        const double resultat = LesCelletall(rad[Kol::Resultat]);
+        if (HarResultat(resultat)) {
+            key.tall = ResultatIHundredeler(resultat);
+            if (hundredeler)
+                (*hundredeler)[size_t(r)] = key.tall;
+            key.rest = SjNr(k, rad[k2], k2, ukjente);
+        } else {
+            // The text of Resultatnokkel after its first character.
+            key.tall = UtenResultat;
+            key.rest = Nullfyll(rad[Kol::Resultat], 6, true) + SjNr(k, rad[k2], k2, ukjente);
+        }
+    }
+}
+
 void Resultatrekkefolge(const Competition& k, std::vector<int>& rekkefolge, int k2, bool klasserForst,
                         QStringList* ukjente)
 {
@@ -51,26 +83,27 @@ void Resultatrekkefolge(const Competition& k, std::vector<int>& rekkefolge, int 
         for (int i = 1; i <= n; ++i)
             rekkefolge[size_t(i)] = i;
     }
-    k2 = qBound(0, k2, AntallKolonner - 1);
-    std::vector<QString> nokkel(size_t(n) + 1);
-    QHash<QString, QString> klasser;
-    for (int r = 1; r <= n; ++r) {
-        const Competition::Rad& rad = k.Deltaker[r];
-        QString key;
-        if (klasserForst) {
-            auto it = klasser.constFind(rad[Kol::Klasse]);
-            if (it == klasser.constEnd())
-                it = klasser.insert(rad[Kol::Klasse], SjNr(k, rad[Kol::Klasse], Kol::Klasse, ukjente));
-            key = *it;
-        }
-        key += Resultatnokkel(rad[Kol::Resultat]);
-        key += SjNr(k, rad[k2], k2, ukjente);
-        nokkel[size_t(r)] = key;
-    }
-    Bytesorter(rekkefolge, n, nokkel);
+    std::vector<Listenokkel> nokler;
+    Resultatnokler(k, k2, klasserForst, ukjente, nokler);
+    Bytesorter(rekkefolge, n, nokler);
 }
 
-void NummererPlasser(Competition& k, const std::vector<int>& rekkefolge, int n, bool klasserForst)
+namespace {
+// " 1", " 2", ...: the place cells, made once and shared by every cell that shows them.
+const QString& plasstekst(int plass)
+{
+    static const std::vector<QString> tekster = [] {
+        std::vector<QString> t(size_t(MaksDeltakere) + 1);
+        for (int i = 1; i <= MaksDeltakere; ++i)
+            t[size_t(i)] = QLatin1Char(' ') + QString::number(i);
+        return t;
+    }();
+    return tekster[size_t(plass)];
+}
+}
+
+void NummererPlasser(Competition& k, const std::vector<int>& rekkefolge, int n, bool klasserForst,
+                     const std::vector<qint64>& hundredeler)
 {
     n = std::min(n, int(rekkefolge.size()) - 1);
     int foran = 0;          // participants with a result so far in this class
@@ -83,22 +116,48 @@ void NummererPlasser(Competition& k, const std::vector<int>& rekkefolge, int n, 
             foran = 0;
             forrige = -1;
         }
-        const double resultat = LesCelletall(k.Deltaker[rad][Kol::Resultat]);
-        if (!HarResultat(resultat)) {
+        const qint64 h = hundredeler[size_t(rad)];
+        if (h < 0) {
             k.Deltaker[rad][Kol::Plass].clear();
             continue;
         }
-        const qint64 h = ResultatIHundredeler(resultat);
         ++foran;
         if (h != forrige)
             plass = foran;
         forrige = h;
-        k.Deltaker[rad][Kol::Plass] = QLatin1Char(' ') + QString::number(plass);
+        if (plass <= MaksDeltakere)
+            k.Deltaker[rad][Kol::Plass] = plasstekst(plass);
+        else
+            k.Deltaker[rad][Kol::Plass] = QLatin1Char(' ') + QString::number(plass);
     }
+}
+
+void NummererPlasser(Competition& k, const std::vector<int>& rekkefolge, int n, bool klasserForst)
+{
+    std::vector<qint64> hundredeler(size_t(std::max(antallRader(k), 0)) + 1, -1);
+    const int m = std::min(n, int(rekkefolge.size()) - 1);
+    for (int i = 1; i <= m; ++i) {
+        const int rad = rekkefolge[size_t(i)];
+        if (size_t(rad) >= hundredeler.size())
+            hundredeler.resize(size_t(rad) + 1, -1);
+        const double resultat = LesCelletall(k.Deltaker[rad][Kol::Resultat]);
+        if (HarResultat(resultat))
+            hundredeler[size_t(rad)] = ResultatIHundredeler(resultat);
+    }
+    NummererPlasser(k, rekkefolge, n, klasserForst, hundredeler);
 }
 
 void RangerResultater(Competition& k, std::vector<int>& rekkefolge, int k2, bool klasserForst, QStringList* ukjente)
 {
-    Resultatrekkefolge(k, rekkefolge, k2, klasserForst, ukjente);
-    NummererPlasser(k, rekkefolge, antallRader(k), klasserForst);
+    const int n = antallRader(k);
+    if (rekkefolge.size() != size_t(n) + 1) {
+        rekkefolge.assign(size_t(n) + 1, 0);
+        for (int i = 1; i <= n; ++i)
+            rekkefolge[size_t(i)] = i;
+    }
+    std::vector<Listenokkel> nokler;
+    std::vector<qint64> hundredeler;
+    Resultatnokler(k, k2, klasserForst, ukjente, nokler, &hundredeler);
+    Bytesorter(rekkefolge, n, nokler);
+    NummererPlasser(k, rekkefolge, n, klasserForst, hundredeler);
 }

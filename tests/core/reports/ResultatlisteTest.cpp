@@ -512,3 +512,90 @@ TEST_F(Resultatliste, ExchangeSortMatchesTextComparison)
         EXPECT_EQ(faktisk, forventet) << "round " << runde;
     }
 }
+
+namespace {
+// The list order as it was found with whole text keys: the class key, then the key of each
+// sort column, formatted and joined, sorted by the exchange sort over the texts.
+std::vector<int> ordenMedTekstnokler(Competition& k, int k1, int k2, bool klasserForst)
+{
+    const int n = k.AntallDeltakere;
+    std::vector<int> r(size_t(n) + 1, 0);
+    for (int i = 1; i <= n; ++i)
+        r[size_t(i)] = i;
+    if (k1 == 0 && !klasserForst)
+        return r;
+    std::vector<QString> nokkel(size_t(n) + 1);
+    for (int i = 1; i <= n; ++i) {
+        const auto& rad = k.Deltaker[size_t(i)];
+        QString key;
+        if (klasserForst)
+            key = SjNr(k, rad[Kol::Klasse], Kol::Klasse);
+        if (k1 == Kol::Resultat)
+            key += Resultatnokkel(rad[Kol::Resultat]) + SjNr(k, rad[k2], k2);
+        else if (k1 > 0)
+            key += SjNr(k, rad[k1], k1) + SjNr(k, rad[k2], k2);
+        nokkel[size_t(i)] = key;
+    }
+    Bytesorter(r, n, nokkel);
+    return r;
+}
+}
+
+// The numeric keys give the order of the text keys they replace, also among many equal keys,
+// and a rebuild that takes the last order again (nothing changed, another kind) gives it too.
+TEST_F(Resultatliste, SortOrderMatchesTextKeys)
+{
+    QRandomGenerator rng(2027);
+    const QStringList klasser = {QStringLiteral("Gutter"), QStringLiteral("Jenter"), QStringLiteral("Damer")};
+    const QStringList klassenavn = klasser + QStringList{QStringLiteral("Ukjent"), QStringLiteral("Annen"), QString()};
+    const QStringList navn = {QString(), QStringLiteral(" "), QStringLiteral("Ann"), QStringLiteral("Anna"),
+                              QStringLiteral("AnnBerg"), QStringLiteral("Berg"), QStringLiteral("berg"),
+                              QStringLiteral("Øye"), QStringLiteral("___"), QStringLiteral("Åsen")};
+    const QStringList maal = {QString(), QStringLiteral("100"), QStringLiteral("100.004"), QStringLiteral("100.006"),
+                              QStringLiteral("100.01"), QStringLiteral("99"), QStringLiteral("-5"),
+                              QStringLiteral("1E+30"), QStringLiteral("1234567.5"), QStringLiteral("0")};
+    for (int runde = 0; runde < 40; ++runde) {
+        const int n = 1 + int(rng.bounded(runde % 4 == 0 ? 400 : 60));
+        std::vector<Rad> rader;
+        for (int i = 0; i < n; ++i) {
+            Rad r;
+            r.startnr = QString::number(i + 1);
+            r.fornavn = navn[int(rng.bounded(navn.size()))];
+            r.etternavn = navn[int(rng.bounded(navn.size()))];
+            r.klasse = klassenavn[int(rng.bounded(klassenavn.size()))];
+            r.start = rng.bounded(4) == 0 ? QString() : QStringLiteral("10");
+            r.maal = maal[int(rng.bounded(maal.size()))];
+            r.kol0 = navn[int(rng.bounded(3))];
+            rader.push_back(r);
+        }
+        auto k = lag(rader, klasser);
+        ListeTilstand t;
+        for (int gang = 0; gang < 2; ++gang) {
+            for (int sortering = Sortering::Startnr; sortering <= Sortering::Tid; ++sortering) {
+                for (bool klasserForst : {true, false}) {
+                    const int k1 = sortering == Sortering::Fornavn    ? Kol::Fornavn
+                                   : sortering == Sortering::Etternavn ? Kol::Etternavn
+                                   : sortering == Sortering::Tid       ? Kol::Resultat
+                                                                       : 0;
+                    const int k2 = sortering == Sortering::Fornavn    ? Kol::Etternavn
+                                   : sortering == Sortering::Etternavn ? Kol::Fornavn
+                                                                       : 0;
+                    QStringList ukjente;
+                    Sorter(*k, t, sortering, klasserForst, &ukjente);
+                    const std::vector<int> faktisk = t.Rekkefolge;
+                    EXPECT_EQ(faktisk, ordenMedTekstnokler(*k, k1, k2, klasserForst))
+                        << "round " << runde << " sort " << sortering << " classes " << klasserForst;
+                    // The places are those of the result order (ties broken by the sort's
+                    // second column).
+                    const std::vector<int> resultatorden = ordenMedTekstnokler(*k, Kol::Resultat, k2, klasserForst);
+                    auto kopi = lag(rader, klasser);
+                    BeregnResultater(*kopi);
+                    NummererPlasser(*kopi, resultatorden, n, klasserForst);
+                    for (int r = 1; r <= n; ++r)
+                        EXPECT_EQ(k->Deltaker[size_t(r)][Kol::Plass], kopi->Deltaker[size_t(r)][Kol::Plass])
+                            << "round " << runde << " row " << r;
+                }
+            }
+        }
+    }
+}
