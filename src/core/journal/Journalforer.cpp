@@ -124,9 +124,11 @@ void Journalforer::legg(JournalHendelse h)
         kjent_->Deltaker[size_t(h.e.rad)][size_t(h.e.kol)] = h.e.ny;
     ++linjer_;
     ++hendelser_;
-    if (bunt_ > 0)
-        samlet_.push_back(std::move(h));
-    else
+    if (bunt_ > 0) {
+        // The batch's lines are made as its changes come, into the one buffer written at its end.
+        LeggTilJournalLinje(samlet_, h);
+        ++samletAntall_;
+    } else
         skriver_.legg(std::move(h));
 }
 
@@ -182,9 +184,10 @@ void Journalforer::buntSlutt()
 {
     if (bunt_ > 0)
         --bunt_;
-    if (bunt_ == 0 && !samlet_.empty()) {
-        skriver_.legg(std::move(samlet_));
+    if (bunt_ == 0 && samletAntall_ > 0) {
+        skriver_.leggLinjer(std::move(samlet_), samletAntall_);
         samlet_.clear();
+        samletAntall_ = 0;
     }
 }
 

@@ -87,5 +87,6 @@ private:
     std::unique_ptr<Competition> kjent_;
     std::unique_ptr<KonkurranseLas> ulagretLas_;
     int bunt_ = 0;
-    std::vector<JournalHendelse> samlet_;
+    QByteArray samlet_; // the lines of the batch under way
+    quint64 samletAntall_ = 0;
 };
