@@ -228,24 +228,29 @@ namespace {
 void leggKode(QByteArray& l, const QString& s)
 {
     static const char hex[] = "0123456789ABCDEF";
+    const qsizetype n = s.size();
+    // Encoded in place at the end of the line: at most three bytes for each character.
+    const qsizetype start = l.size();
+    l.resize(start + 3 * n);
+    char* p = l.data() + start;
     for (const QChar c : s) {
-        if (c.unicode() >= 0x80) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80) {
             // Beyond ASCII: the general way, for the whole value.
+            l.truncate(start);
             l += s.toUtf8().toPercentEncoding();
             return;
         }
-    }
-    for (const QChar c : s) {
-        const char b = char(c.unicode());
-        if ((b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || (b >= '0' && b <= '9') || b == '-' || b == '.'
-            || b == '_' || b == '~') {
-            l += b;
+        if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '-' || u == '.'
+            || u == '_' || u == '~') {
+            *p++ = char(u);
         } else {
-            l += '%';
-            l += hex[(quint8(b) >> 4) & 0xF];
-            l += hex[quint8(b) & 0xF];
+            *p++ = '%';
+            *p++ = hex[(u >> 4) & 0xF];
+            *p++ = hex[u & 0xF];
         }
     }
+    l.truncate(p - l.constData());
 }
 
 void leggHeltall(QByteArray& l, qint64 v)
@@ -274,13 +279,19 @@ void leggTall(QByteArray& l, double v)
     // way is asked.
     if (v != 0 && std::isfinite(v)) {
         char b[80];
-        auto r = std::to_chars(b, b + sizeof b, v, std::chars_format::scientific, 40);
+        // The 18th significant digit rounded: below 5 or above it, the 17 digits are sure.
+        auto r = std::to_chars(b, b + sizeof b, v, std::chars_format::scientific, 17);
         const char* p = b[0] == '-' ? b + 1 : b;
-        const char* rest = p + 2 + 16; // the 18th significant digit
-        bool halv = r.ec == std::errc() && *rest == '5';
-        for (const char* q = rest + 1; halv && q < r.ptr && *q != 'e'; ++q)
-            halv = *q == '0';
-        if (r.ec == std::errc() && !halv) {
+        bool halv = r.ec != std::errc() || p[2 + 16] == '5';
+        if (halv && r.ec == std::errc()) {
+            // Perhaps exactly a half: the exact digits tell.
+            r = std::to_chars(b, b + sizeof b, v, std::chars_format::scientific, 40);
+            const char* rest = p + 2 + 16;
+            halv = r.ec != std::errc() || *rest == '5';
+            for (const char* q = rest + 1; halv && q < r.ptr && *q != 'e'; ++q)
+                halv = *q == '0';
+        }
+        if (!halv) {
             r = std::to_chars(b, b + sizeof b, v, std::chars_format::general, 17);
             if (r.ec == std::errc()) {
                 l.append(b, r.ptr - b);
@@ -291,10 +302,11 @@ void leggTall(QByteArray& l, double v)
     l += tall(v);
 }
 
-void leggTo(QByteArray& l, int v)
+char* leggTo(char* p, int v)
 {
-    l += char('0' + v / 10);
-    l += char('0' + v % 10);
+    *p++ = char('0' + v / 10);
+    *p++ = char('0' + v % 10);
+    return p;
 }
 
 void leggTid(QByteArray& l, const QDateTime& t)
@@ -306,22 +318,24 @@ void leggTid(QByteArray& l, const QDateTime& t)
         return;
     }
     const QTime k = utc.time();
-    leggTo(l, d.year() / 100);
-    leggTo(l, d.year() % 100);
-    l += '-';
-    leggTo(l, d.month());
-    l += '-';
-    leggTo(l, d.day());
-    l += 'T';
-    leggTo(l, k.hour());
-    l += ':';
-    leggTo(l, k.minute());
-    l += ':';
-    leggTo(l, k.second());
-    l += '.';
-    l += char('0' + k.msec() / 100);
-    leggTo(l, k.msec() % 100);
-    l += 'Z';
+    char b[24];
+    char* p = leggTo(b, d.year() / 100);
+    p = leggTo(p, d.year() % 100);
+    *p++ = '-';
+    p = leggTo(p, d.month());
+    *p++ = '-';
+    p = leggTo(p, d.day());
+    *p++ = 'T';
+    p = leggTo(p, k.hour());
+    *p++ = ':';
+    p = leggTo(p, k.minute());
+    *p++ = ':';
+    p = leggTo(p, k.second());
+    *p++ = '.';
+    *p++ = char('0' + k.msec() / 100);
+    p = leggTo(p, k.msec() % 100);
+    *p++ = 'Z';
+    l.append(b, p - b);
 }
 }
 
