@@ -89,4 +89,7 @@ private:
     int bunt_ = 0;
     QByteArray samlet_; // the lines of the batch under way
     quint64 samletAntall_ = 0;
+    int buntRad_ = -1;  // the row the batch's last change was made in, and when
+    QDateTime buntTid_;
+    float buntKlokke_ = 0;
 };
