@@ -105,7 +105,8 @@ Renn& renn()
     return r;
 }
 
-// Opening: the journals read, the lines made, the list shown (the window's whole refresh).
+// Opening again (the window's whole refresh, as after an undo or when it is shown again): the
+// journals read as far as they are new, the lines made, the list shown.
 void BM_HistorikkApnes(benchmark::State& state)
 {
     historikkApp();
@@ -118,6 +119,19 @@ void BM_HistorikkApnes(benchmark::State& state)
     state.counters["entries"] = double(w.historikk().poster.size());
 }
 BENCHMARK(BM_HistorikkApnes)->Unit(benchmark::kMillisecond);
+
+// Opening for the first time: a new window, nothing of the journals read before.
+void BM_HistorikkApnesForsteGang(benchmark::State& state)
+{
+    historikkApp();
+    Renn& r = renn();
+    for (auto _ : state) {
+        frmHistorikk w(*r.k, [&r] { return r.filer; });
+        w.resize(760, 460);
+        w.OppdaterForm();
+    }
+}
+BENCHMARK(BM_HistorikkApnesForsteGang)->Unit(benchmark::kMillisecond);
 
 // One key typed in the start number filter: the list filtered and shown again.
 void BM_HistorikkFiltrererVedTasting(benchmark::State& state)

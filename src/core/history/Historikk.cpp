@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -184,6 +185,92 @@ Historikk LesHistorikk(const QStringList& journalfiler)
             continue;
         }
         LeggTilJournal(h, j, fil);
+    }
+    return h;
+}
+
+bool HistorikkLeser::lesFil(const QString& fil, bool& uendret, QString& feil)
+{
+    uendret = false;
+    const QFileInfo info(fil);
+    auto it = lest_.find(fil);
+    if (it != lest_.end() && info.isFile() && info.size() == it->storrelse && info.lastModified() == it->endret) {
+        uendret = true;
+        return true;
+    }
+    Lest l;
+    l.storrelse = info.size();
+    l.endret = info.lastModified();
+    // A journal that grew is read on from its last whole line, when it still begins with the
+    // header it had (else it is another journal under the same name, read whole).
+    if (it != lest_.end() && info.isFile() && info.size() > it->storrelse && it->innhold.harHode
+        && !it->forsteLinje.isEmpty()) {
+        QFile f(fil);
+        if (f.open(QIODevice::ReadOnly) && f.read(it->forsteLinje.size()) == it->forsteLinje
+            && f.seek(it->innhold.helLengde)) {
+            const JournalInnhold nytt = LesJournalTekst(f.readAll());
+            l.forsteLinje = it->forsteLinje;
+            l.innhold = std::move(it->innhold);
+            JournalInnhold& inn = l.innhold;
+            inn.skadde += nytt.skadde;
+            inn.hendelser.insert(inn.hendelser.end(), nytt.hendelser.begin(), nytt.hendelser.end());
+            inn.avrevet = nytt.avrevet;
+            inn.helLengde += nytt.helLengde;
+            *it = std::move(l);
+            return true;
+        }
+    }
+    if (it != lest_.end())
+        lest_.erase(it);
+    JournalInnhold j;
+    if (!LesJournal(fil, j, &feil))
+        return false;
+    QFile f(fil);
+    if (j.harHode && f.open(QIODevice::ReadOnly))
+        l.forsteLinje = f.readLine();
+    l.innhold = std::move(j);
+    lest_.insert(fil, std::move(l));
+    return true;
+}
+
+Historikk HistorikkLeser::les(const QStringList& journalfiler)
+{
+    const int n = int(journalfiler.size());
+    const QStringList grunnFiler = journalfiler.mid(0, qMax(0, n - 1));
+    // The entries of the journals before the last are kept while those journals are the
+    // same files, unchanged and all readable.
+    bool grunnGjelder = grunnFiler == grunnFiler_;
+    std::vector<QString> feil(static_cast<size_t>(n));
+    std::vector<bool> ok(static_cast<size_t>(n), false);
+    for (int i = 0; i < n; ++i) {
+        bool uendret = false;
+        ok[size_t(i)] = lesFil(journalfiler[i], uendret, feil[size_t(i)]);
+        if (i < n - 1 && !(ok[size_t(i)] && uendret))
+            grunnGjelder = false;
+    }
+    if (!grunnGjelder) {
+        grunn_ = Historikk{};
+        grunnFiler_.clear();
+        bool alle = true;
+        for (int i = 0; i < n - 1; ++i) {
+            const QString& fil = journalfiler[i];
+            if (ok[size_t(i)])
+                LeggTilJournal(grunn_, lest_.constFind(fil)->innhold, fil);
+            else {
+                grunn_.feil << fil + QStringLiteral(": ") + feil[size_t(i)];
+                alle = false;
+            }
+        }
+        if (alle)
+            grunnFiler_ = grunnFiler;
+    }
+    Historikk h = grunn_;
+    if (n > 0) {
+        const QString& siste = journalfiler.back();
+        if (ok.back())
+            LeggTilJournal(h, lest_.constFind(siste)->innhold, siste);
+        else
+            h.feil << siste + QStringLiteral(": ") + feil.back();
     }
     return h;
 }

@@ -56,6 +56,31 @@ void LeggTilJournal(Historikk& h, const JournalInnhold& journal, const QString& 
 // Reads the journals in order.
 Historikk LesHistorikk(const QStringList& journalfiler);
 
+// Reads the history again and again (each time its window opens or follows a change) as
+// LesHistorikk does, without reading again what it has read: a journal whose size and time of
+// change are as they were is not read again (a closed journal never changes), one that only
+// grew (the journal in use) is read from where its last whole line ended, and the entries of
+// the journals before the last are kept as long as those journals are the same.
+class HistorikkLeser {
+public:
+    Historikk les(const QStringList& journalfiler);
+
+private:
+    struct Lest {
+        qint64 storrelse = -1;
+        QDateTime endret;
+        QByteArray forsteLinje; // tells a new journal under the same name
+        JournalInnhold innhold;
+    };
+    // The file read or brought up to date; false with the fault as LesJournal gives it.
+    // uendret tells that nothing was read (the journal is as it was).
+    bool lesFil(const QString& fil, bool& uendret, QString& feil);
+
+    QHash<QString, Lest> lest_;
+    QStringList grunnFiler_; // the journals before the last, when all of them were read
+    Historikk grunn_;        // their history
+};
+
 // The kind's name in the current language ("Registrering", ...); kinds in the order a filter offers them.
 QString HistorikkTypeNavn(const QString& hva);
 QStringList HistorikkTyper();

@@ -13,7 +13,10 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cmath>
 #include <memory>
+#include <optional>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -24,7 +27,7 @@ QString tr(const char* text) { return QCoreApplication::translate("Journal", tex
 EndringsMottaker* gMottaker = nullptr;
 std::vector<EndringsMottaker*> gFlereMottakere;
 
-quint32 crc32(const QByteArray& data)
+quint32 crc32(const char* data, qsizetype n)
 {
     static const std::array<quint32, 256> tabell = [] {
         std::array<quint32, 256> t{};
@@ -37,20 +40,27 @@ quint32 crc32(const QByteArray& data)
         return t;
     }();
     quint32 c = 0xFFFFFFFFu;
-    for (char ch : data)
-        c = tabell[(c ^ quint8(ch)) & 0xFF] ^ (c >> 8);
+    for (qsizetype i = 0; i < n; ++i)
+        c = tabell[(c ^ quint8(data[i])) & 0xFF] ^ (c >> 8);
     return c ^ 0xFFFFFFFFu;
 }
+quint32 crc32(const QByteArray& data) { return crc32(data.constData(), data.size()); }
 
 QByteArray kode(const QString& s) { return s.toUtf8().toPercentEncoding(); }
-QString dekode(const QByteArray& b) { return QString::fromUtf8(QByteArray::fromPercentEncoding(b)); }
+QString dekode(QByteArrayView b)
+{
+    // A value without a percent sign is its own text (most are: numbers, kinds).
+    if (!b.contains('%'))
+        return QString::fromUtf8(b);
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(b.toByteArray()));
+}
 QByteArray tall(double v) { return QByteArray::number(v, 'g', 17); }
 
 bool gyldigRad(const Competition& k, int rad) { return rad >= 1 && rad <= qBound(0, k.AntallDeltakere, MaksDeltakere); }
 
 // The time as the lines write it ("2026-03-12T09:59:58.120Z") read directly: a history of
 // thousands of lines is read whenever its window opens. Anything else goes the general way.
-QDateTime lesTid(const QByteArray& t)
+QDateTime lesTid(QByteArrayView t)
 {
     auto tall = [&t](int fra, int lengde) {
         int v = 0;
@@ -71,23 +81,39 @@ QDateTime lesTid(const QByteArray& t)
     return QDateTime::fromString(QString::fromLatin1(t), Qt::ISODateWithMs);
 }
 
-// The fields of a line, checksum or not; false when it does not even look like a line.
-bool lesFelter(const QByteArray& kropp, JournalHendelse& h)
+// The fields of a line, checksum or not; false when it does not even look like a line. The
+// line is read where it lies, field by field (a history of thousands of lines is read whenever
+// its window opens).
+bool lesFelter(QByteArrayView kropp, JournalHendelse& h)
 {
     bool ok = false;
-    const QList<QByteArray> deler = kropp.split(' ');
-    if (deler.size() < 4 || deler[0] != JournalMerke)
+    // The fields are what lies between blanks; two blanks in a row make an empty field.
+    qsizetype pos = 0;
+    auto neste = [&kropp, &pos]() -> std::optional<QByteArrayView> {
+        if (pos > kropp.size())
+            return std::nullopt;
+        qsizetype slutt = kropp.indexOf(' ', pos);
+        if (slutt < 0)
+            slutt = kropp.size();
+        const QByteArrayView felt = kropp.sliced(pos, slutt - pos);
+        pos = slutt + 1;
+        return felt;
+    };
+    const auto merke = neste();
+    const auto nr = neste();
+    const auto tid = neste();
+    if (!merke || !nr || !tid || pos > kropp.size() || *merke != QByteArrayView(JournalMerke))
         return false;
-    h.nr = deler[1].toLongLong(&ok);
+    h.nr = nr->toLongLong(&ok);
     if (!ok)
         return false;
-    h.tid = lesTid(deler[2]);
-    for (int i = 3; i < deler.size(); ++i) {
-        const int lik = deler[i].indexOf('=');
+    h.tid = lesTid(*tid);
+    while (const auto felt = neste()) {
+        const qsizetype lik = felt->indexOf('=');
         if (lik <= 0)
             return false;
-        const QByteArray navn = deler[i].left(lik);
-        const QByteArray verdi = deler[i].mid(lik + 1);
+        const QByteArrayView navn = felt->first(lik);
+        const QByteArrayView verdi = felt->sliced(lik + 1);
         if (navn == "kind") h.e.hva = dekode(verdi);
         else if (navn == "row") h.e.rad = verdi.toInt();
         else if (navn == "col") h.e.kol = verdi.toInt();
@@ -104,25 +130,26 @@ bool lesFelter(const QByteArray& kropp, JournalHendelse& h)
         else if (navn == "refjournal") h.e.refJournal = dekode(verdi);
         else if (navn == "refseq") h.e.refNr = verdi.toLongLong();
         // Names this version does not know are kept for whoever knows them.
-        else h.andre.emplace_back(navn, dekode(verdi));
+        else h.andre.emplace_back(navn.toByteArray(), dekode(verdi));
     }
     return !h.e.hva.isEmpty();
 }
 
 // One line without its newline; false when it is not a sound journal line. A line that
 // went through a program that ends lines in CR LF is the same line.
-bool lesLinje(QByteArray linje, JournalHendelse& h)
+bool lesLinje(QByteArrayView linje, JournalHendelse& h)
 {
     if (linje.endsWith('\r'))
         linje.chop(1);
-    const int skille = linje.lastIndexOf(" #");
+    const qsizetype skille = linje.lastIndexOf(QByteArrayView(" #"));
     if (skille < 0)
         return false;
     bool ok = false;
-    const quint32 sum = linje.mid(skille + 2).toUInt(&ok, 16);
-    if (!ok || linje.size() - skille - 2 != 8 || sum != crc32(linje.left(skille)))
+    const QByteArrayView sum = linje.sliced(skille + 2);
+    const quint32 tall = sum.toUInt(&ok, 16);
+    if (!ok || sum.size() != 8 || tall != crc32(linje.data(), skille))
         return false;
-    return lesFelter(linje.left(skille), h);
+    return lesFelter(linje.first(skille), h);
 }
 
 // A header whose checksum does not fit, read for what it says: its fingerprints are only
@@ -200,25 +227,188 @@ void EndreCelle(Competition& k, int rad, int kol, const QString& ny, const Celle
     celle = ny;
 }
 
+namespace {
+// The line is made straight into its buffer: a mass start makes a thousand and more of them
+// on the thread that shows the result. Each piece gives what the general way (percent-encoded
+// UTF-8, the number with 17 significant digits, the time as ISO text in UTC) gives.
+void leggKode(QByteArray& l, const QString& s)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    const qsizetype n = s.size();
+    // Encoded in place at the end of the line: at most three bytes for each character.
+    const qsizetype start = l.size();
+    l.resize(start + 3 * n);
+    char* p = l.data() + start;
+    for (const QChar c : s) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80) {
+            // Beyond ASCII: the general way, for the whole value.
+            l.truncate(start);
+            l += s.toUtf8().toPercentEncoding();
+            return;
+        }
+        if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '-' || u == '.'
+            || u == '_' || u == '~') {
+            *p++ = char(u);
+        } else {
+            *p++ = '%';
+            *p++ = hex[(u >> 4) & 0xF];
+            *p++ = hex[u & 0xF];
+        }
+    }
+    l.truncate(p - l.constData());
+}
+
+void leggHeltall(QByteArray& l, qint64 v)
+{
+    char buf[24];
+    int i = int(sizeof buf);
+    const bool minus = v < 0;
+    quint64 u = minus ? 0 - quint64(v) : quint64(v);
+    do {
+        buf[--i] = char('0' + u % 10);
+        u /= 10;
+    } while (u);
+    if (minus)
+        buf[--i] = '-';
+    l.append(buf + i, qsizetype(sizeof buf) - i);
+}
+
+void leggTall(QByteArray& l, double v)
+{
+    if (v == 0 && !std::signbit(v)) {
+        l += '0';
+        return;
+    }
+    // 17 significant digits as the general way writes them, which rounds a half up: when the
+    // digits left out are exactly a half (a float's exact value often ends so), the general
+    // way is asked.
+    if (v != 0 && std::isfinite(v)) {
+        char b[80];
+        // The 18th significant digit rounded: below 5 or above it, the 17 digits are sure.
+        auto r = std::to_chars(b, b + sizeof b, v, std::chars_format::scientific, 17);
+        const char* p = b[0] == '-' ? b + 1 : b;
+        bool halv = r.ec != std::errc() || p[2 + 16] == '5';
+        if (halv && r.ec == std::errc()) {
+            // Perhaps exactly a half: the exact digits tell.
+            r = std::to_chars(b, b + sizeof b, v, std::chars_format::scientific, 40);
+            const char* rest = p + 2 + 16;
+            halv = r.ec != std::errc() || *rest == '5';
+            for (const char* q = rest + 1; halv && q < r.ptr && *q != 'e'; ++q)
+                halv = *q == '0';
+        }
+        if (!halv) {
+            r = std::to_chars(b, b + sizeof b, v, std::chars_format::general, 17);
+            if (r.ec == std::errc()) {
+                l.append(b, r.ptr - b);
+                return;
+            }
+        }
+    }
+    l += tall(v);
+}
+
+char* leggTo(char* p, int v)
+{
+    *p++ = char('0' + v / 10);
+    *p++ = char('0' + v % 10);
+    return p;
+}
+
+void leggTid(QByteArray& l, const QDateTime& t)
+{
+    const QDateTime utc = t.toUTC();
+    const QDate d = utc.date();
+    if (!utc.isValid() || d.year() < 1000 || d.year() > 9999) {
+        l += utc.toString(Qt::ISODateWithMs).toLatin1();
+        return;
+    }
+    const QTime k = utc.time();
+    char b[24];
+    char* p = leggTo(b, d.year() / 100);
+    p = leggTo(p, d.year() % 100);
+    *p++ = '-';
+    p = leggTo(p, d.month());
+    *p++ = '-';
+    p = leggTo(p, d.day());
+    *p++ = 'T';
+    p = leggTo(p, k.hour());
+    *p++ = ':';
+    p = leggTo(p, k.minute());
+    *p++ = ':';
+    p = leggTo(p, k.second());
+    *p++ = '.';
+    *p++ = char('0' + k.msec() / 100);
+    p = leggTo(p, k.msec() % 100);
+    *p++ = 'Z';
+    l.append(b, p - b);
+}
+}
+
+void LeggTilJournalLinje(QByteArray& ut, const JournalHendelse& h)
+{
+    const qsizetype start = ut.size();
+    QByteArray& l = ut;
+    l += JournalMerke;
+    l += ' ';
+    leggHeltall(l, h.nr);
+    l += ' ';
+    leggTid(l, h.tid);
+    l += " kind=";
+    leggKode(l, h.e.hva);
+    if (h.e.hva == QLatin1String("journal")) {
+        l += " file=";
+        leggKode(l, h.fil);
+        l += " filefingerprint=";
+        l += tall(h.filSjekksum);
+        l += " base=";
+        leggKode(l, h.grunnlag);
+        l += " fingerprint=";
+        l += tall(h.sjekksum);
+    } else {
+        l += " row=";
+        leggHeltall(l, h.e.rad);
+        l += " nr=";
+        leggKode(l, h.e.startnr);
+        l += " place=";
+        leggHeltall(l, h.e.sted);
+        l += " col=";
+        leggHeltall(l, h.e.kol);
+        l += " old=";
+        leggKode(l, h.e.gammel);
+        l += " new=";
+        leggKode(l, h.e.ny);
+        if (!h.e.refJournal.isEmpty()) {
+            l += " refjournal=";
+            leggKode(l, h.e.refJournal);
+            l += " refseq=";
+            leggHeltall(l, h.e.refNr);
+        }
+    }
+    for (const auto& [navn, verdi] : h.andre) {
+        l += ' ';
+        l += navn;
+        l += '=';
+        leggKode(l, verdi);
+    }
+    l += " clock=";
+    leggTall(l, h.klokke);
+    l += " corr=";
+    leggTall(l, h.klokkejustering);
+    static const char hex[] = "0123456789abcdef";
+    const quint32 sum = crc32(l.constData() + start, l.size() - start);
+    char s[11] = {' ', '#'};
+    for (int i = 0; i < 8; ++i)
+        s[2 + i] = hex[(sum >> (28 - 4 * i)) & 0xF];
+    s[10] = '\n';
+    l.append(s, 11);
+}
+
 QByteArray JournalLinje(const JournalHendelse& h)
 {
-    QByteArray l = JournalMerke;
-    l += ' ' + QByteArray::number(h.nr) + ' ' + h.tid.toUTC().toString(Qt::ISODateWithMs).toLatin1();
-    l += " kind=" + kode(h.e.hva);
-    if (h.e.hva == QLatin1String("journal")) {
-        l += " file=" + kode(h.fil) + " filefingerprint=" + tall(h.filSjekksum) + " base=" + kode(h.grunnlag)
-            + " fingerprint=" + tall(h.sjekksum);
-    } else {
-        l += " row=" + QByteArray::number(h.e.rad) + " nr=" + kode(h.e.startnr) + " place="
-            + QByteArray::number(h.e.sted) + " col=" + QByteArray::number(h.e.kol) + " old=" + kode(h.e.gammel)
-            + " new=" + kode(h.e.ny);
-        if (!h.e.refJournal.isEmpty())
-            l += " refjournal=" + kode(h.e.refJournal) + " refseq=" + QByteArray::number(h.e.refNr);
-    }
-    for (const auto& [navn, verdi] : h.andre)
-        l += ' ' + navn + '=' + kode(verdi);
-    l += " clock=" + tall(h.klokke) + " corr=" + tall(h.klokkejustering);
-    l += " #" + QByteArray::number(crc32(l), 16).rightJustified(8, '0') + '\n';
+    QByteArray l;
+    l.reserve(256);
+    LeggTilJournalLinje(l, h);
     return l;
 }
 
@@ -234,11 +424,11 @@ JournalInnhold LesJournalTekst(const QByteArray& tekst)
             break;
         }
         JournalHendelse h;
-        const QByteArray linje = tekst.mid(pos, slutt - pos);
+        const QByteArrayView linje = QByteArrayView(tekst).sliced(pos, slutt - pos);
         if (!lesLinje(linje, h)) {
             ++inn.skadde;
             JournalHendelse hode;
-            if (pos == 0 && lesSkadetHode(linje, hode)) {
+            if (pos == 0 && lesSkadetHode(linje.toByteArray(), hode)) {
                 inn.skadetHode = true;
                 inn.hode = hode;
             }

@@ -89,6 +89,8 @@ struct JournalHendelse {
 // The line, ending in a newline. Every value is percent-encoded so a line holds no blank,
 // newline or non-ASCII byte; a CRC-32 of the line closes it.
 QByteArray JournalLinje(const JournalHendelse& h);
+// The same line appended to ut (a batch of lines made into one buffer).
+void LeggTilJournalLinje(QByteArray& ut, const JournalHendelse& h);
 
 struct JournalInnhold {
     bool harHode = false;

@@ -89,18 +89,21 @@ void JournalSkriver::apneNa(const QString& path, qint64 helLengde, const QByteAr
     vekk_.notify_one();
 }
 
-quint64 JournalSkriver::legg(QByteArray linje)
+quint64 JournalSkriver::legg(QByteArray linje) { return leggLinjer(std::move(linje), 1); }
+
+quint64 JournalSkriver::leggLinjer(QByteArray linjer, quint64 antall)
 {
     std::lock_guard<std::mutex> l(mutex_);
-    const quint64 nr = ++neste_;
+    neste_ += antall;
+    const quint64 nr = neste_;
     if (hinder_ == 0 && venter_.isEmpty() && fd_ >= 0) {
-        // Nothing to wait for: written here and now; the writer thread syncs it.
-        skrivLaast(linje, nr);
+        // Nothing to wait for: written here and now, in one write; the writer thread syncs it.
+        skrivLaast(linjer, nr);
         vekk_.notify_one();
         return nr;
     }
     Jobb j{Jobb::Linje};
-    j.data = std::move(linje);
+    j.data = std::move(linjer);
     j.nr = nr;
     koe(std::move(j), true);
     return nr;
@@ -108,16 +111,13 @@ quint64 JournalSkriver::legg(QByteArray linje)
 
 quint64 JournalSkriver::legg(const JournalHendelse& h) { return legg(JournalLinje(h)); }
 
-quint64 JournalSkriver::legg(std::vector<JournalHendelse> bunt)
+quint64 JournalSkriver::legg(const std::vector<JournalHendelse>& bunt)
 {
-    Jobb j{Jobb::Linje};
-    const quint64 antall = bunt.size();
-    j.bunt = std::move(bunt);
-    std::lock_guard<std::mutex> l(mutex_);
-    neste_ += antall;
-    j.nr = neste_;
-    koe(std::move(j), true);
-    return neste_;
+    QByteArray linjer;
+    linjer.reserve(qsizetype(bunt.size()) * 200);
+    for (const JournalHendelse& h : bunt)
+        LeggTilJournalLinje(linjer, h);
+    return leggLinjer(std::move(linjer), bunt.size());
 }
 
 void JournalSkriver::oppgave(std::function<void()> f)
@@ -289,11 +289,8 @@ void JournalSkriver::kjor()
         for (Jobb& j : jobber) {
             switch (j.art) {
             case Jobb::Linje: {
-                QByteArray tekst = std::move(j.data);
-                for (const JournalHendelse& h : j.bunt)
-                    tekst += JournalLinje(h);
                 std::lock_guard<std::mutex> l(mutex_);
-                skrivLaast(tekst, j.nr);
+                skrivLaast(j.data, j.nr);
                 --hinder_;
                 break;
             }

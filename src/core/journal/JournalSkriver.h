@@ -50,9 +50,11 @@ public:
     quint64 legg(QByteArray linje);
     // The same for an event.
     quint64 legg(const JournalHendelse& h);
-    // Queues events as one batch, their lines made and written on the writer thread (one
-    // wake of it); returns the last one's number.
-    quint64 legg(std::vector<JournalHendelse> bunt);
+    // Writes lines that are one batch (antall of them, whole lines) in one write, as legg
+    // writes one; returns the last one's number.
+    quint64 leggLinjer(QByteArray linjer, quint64 antall);
+    // The same for events: their lines made into one buffer and written at once.
+    quint64 legg(const std::vector<JournalHendelse>& bunt);
     // Queues other work, done after the lines queued before it are synced.
     void oppgave(std::function<void()> f);
     // Closes the file after the queued lines; fjern deletes it and the given other files.
@@ -76,7 +78,6 @@ private:
     struct Jobb {
         enum Art { Linje, Apne, Oppgave, Lukk } art;
         QByteArray data;
-        std::vector<JournalHendelse> bunt;
         QString sti;
         qint64 lengde = 0;
         std::function<void()> f;

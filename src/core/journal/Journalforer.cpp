@@ -124,9 +124,11 @@ void Journalforer::legg(JournalHendelse h)
         kjent_->Deltaker[size_t(h.e.rad)][size_t(h.e.kol)] = h.e.ny;
     ++linjer_;
     ++hendelser_;
-    if (bunt_ > 0)
-        samlet_.push_back(std::move(h));
-    else
+    if (bunt_ > 0) {
+        // The batch's lines are made as its changes come, into the one buffer written at its end.
+        LeggTilJournalLinje(samlet_, h);
+        ++samletAntall_;
+    } else
         skriver_.legg(std::move(h));
 }
 
@@ -169,22 +171,38 @@ void Journalforer::endring(const Competition& k, const CelleEndring& e)
     ajourforRad(k, e.rad);
     JournalHendelse h;
     h.nr = ++nr_;
-    h.tid = QDateTime::currentDateTimeUtc();
     h.e = e;
     h.klokkejustering = klokkejustering_;
-    h.klokke = Klokketid(klokkejustering_);
+    if (bunt_ > 0 && buntRad_ == e.rad) {
+        // The next change of the same row in one command (the progress after the start time
+        // of a mass start) was made at the same moment: the clocks are read once per row.
+        h.tid = buntTid_;
+        h.klokke = buntKlokke_;
+    } else {
+        h.tid = QDateTime::currentDateTimeUtc();
+        h.klokke = Klokketid(klokkejustering_);
+        buntRad_ = bunt_ > 0 ? e.rad : -1;
+        buntTid_ = h.tid;
+        buntKlokke_ = h.klokke;
+    }
     legg(std::move(h));
 }
 
-void Journalforer::buntStart() { ++bunt_; }
+void Journalforer::buntStart()
+{
+    ++bunt_;
+    buntRad_ = -1;
+}
 
 void Journalforer::buntSlutt()
 {
     if (bunt_ > 0)
         --bunt_;
-    if (bunt_ == 0 && !samlet_.empty()) {
-        skriver_.legg(std::move(samlet_));
+    buntRad_ = -1;
+    if (bunt_ == 0 && samletAntall_ > 0) {
+        skriver_.leggLinjer(std::move(samlet_), samletAntall_);
         samlet_.clear();
+        samletAntall_ = 0;
     }
 }
 

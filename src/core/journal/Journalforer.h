@@ -87,5 +87,9 @@ private:
     std::unique_ptr<Competition> kjent_;
     std::unique_ptr<KonkurranseLas> ulagretLas_;
     int bunt_ = 0;
-    std::vector<JournalHendelse> samlet_;
+    QByteArray samlet_; // the lines of the batch under way
+    quint64 samletAntall_ = 0;
+    int buntRad_ = -1;  // the row the batch's last change was made in, and when
+    QDateTime buntTid_;
+    float buntKlokke_ = 0;
 };

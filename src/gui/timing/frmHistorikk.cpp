@@ -214,7 +214,7 @@ void frmHistorikk::OppdaterForm()
     // The selection is kept by entry: the entries keep their numbers as the history grows.
     const std::vector<int> valgt = valgtePoster();
     const int naa = gjeldendePost();
-    h_ = journaler_ ? LesHistorikk(journaler_()) : Historikk{};
+    h_ = journaler_ ? leser_.les(journaler_()) : Historikk{};
     linjer_ = HistorikkLinjer(k_, h_);
     fyllValg();
     vis(valgt, naa);

@@ -74,6 +74,7 @@ private:
 
     Competition& k_;
     std::function<QStringList()> journaler_;
+    HistorikkLeser leser_; // what it has read of the journals, read on from there the next time
     Historikk h_;
     std::vector<HistorikkLinje> linjer_;
     HistorikkModell* modell_;

@@ -9,9 +9,11 @@
 #include "timing/Timing.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -367,6 +369,104 @@ TEST(Historikk, OtherPcIsNamed)
     auto k = std::make_unique<Competition>();
     lag(*k, 1);
     EXPECT_EQ(HistorikkLinjer(*k, h).at(0).hva, QStringLiteral("Registrering (Tidtaker 2)"));
+}
+
+// The reader the window keeps gives, at each reading, what reading everything afresh gives, as
+// the current journal grows (a line cut short included), is replaced by a new journal, is moved
+// into the history folder, and when a journal cannot be read.
+TEST(Historikk, ReadingAgainGivesWhatReadingAfreshGives)
+{
+    QTemporaryDir dir;
+    const QString fil = dir.filePath(QStringLiteral("race.kon"));
+    const QString mappe = HistorikkMappe(fil, QString());
+    ASSERT_TRUE(QDir().mkpath(mappe));
+    const QString gjeldende = fil + QStringLiteral(".journal");
+    auto k = std::make_unique<Competition>();
+    lag(*k, 6);
+    auto tekst = [](const JournalInnhold& j, int fra) {
+        QByteArray b = fra == 0 ? JournalLinje(j.hode) : QByteArray();
+        for (size_t i = size_t(fra); i < j.hendelser.size(); ++i)
+            b += JournalLinje(j.hendelser[i]);
+        return b;
+    };
+    auto leggTil = [](const QString& sti, const QByteArray& b) {
+        QFile f(sti);
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        ASSERT_EQ(f.write(b), b.size());
+    };
+    HistorikkLeser leser;
+    auto sammenlign = [&](const QStringList& filer, const char* hvor) {
+        SCOPED_TRACE(hvor);
+        const Historikk a = leser.les(filer);
+        const Historikk b = LesHistorikk(filer);
+        EXPECT_EQ(a.journaler, b.journaler);
+        EXPECT_EQ(a.filer, b.filer);
+        EXPECT_EQ(a.skadde, b.skadde);
+        EXPECT_EQ(a.feil, b.feil);
+        EXPECT_EQ(a.postVedRef, b.postVedRef);
+        EXPECT_EQ(a.poster.size(), b.poster.size());
+        for (size_t i = 0; i < a.poster.size() && i < b.poster.size(); ++i) {
+            const HistorikkPost& p = a.poster[i];
+            const HistorikkPost& q = b.poster[i];
+            EXPECT_EQ(std::tie(p.journal, p.nr, p.tid, p.hva, p.pc, p.rad, p.startnr, p.sted, p.mal, p.angret),
+                      std::tie(q.journal, q.nr, q.tid, q.hva, q.pc, q.rad, q.startnr, q.sted, q.mal, q.angret))
+                << i;
+            EXPECT_EQ(p.celler.size(), q.celler.size()) << i;
+            for (size_t c = 0; c < p.celler.size() && c < q.celler.size(); ++c)
+                EXPECT_EQ(std::tie(p.celler[c].kol, p.celler[c].gammel, p.celler[c].ny),
+                          std::tie(q.celler[c].kol, q.celler[c].gammel, q.celler[c].ny));
+        }
+        return a;
+    };
+    {
+        Opptaker a(QDateTime(QDate(2026, 3, 12), QTime(9, 0), Qt::UTC));
+        RegistrerTid(*k, 1, 3, 38000);
+        RegistrerTid(*k, 2, 3, 38001);
+        ASSERT_TRUE(writeBytes(mappe + QStringLiteral("/20260312-091500-000.journal"), tekst(a.journal, 0)));
+    }
+    Opptaker b(QDateTime(QDate(2026, 3, 12), QTime(9, 30), Qt::UTC));
+    RegistrerTid(*k, 3, 3, 38002);
+    ASSERT_TRUE(writeBytes(gjeldende, tekst(b.journal, 0)));
+    sammenlign(HistorikkJournaler(fil, QString(), gjeldende), "first reading");
+    sammenlign(HistorikkJournaler(fil, QString(), gjeldende), "nothing new");
+
+    // It grows: an undo of an entry of the archived journal, and a line cut short.
+    size_t skrevet = b.journal.hendelser.size();
+    Historikk h = LesHistorikk(HistorikkJournaler(fil, QString(), gjeldende));
+    ASSERT_TRUE(AngreHistorikk(*k, h, {0}).ok);
+    RegistrerTid(*k, 4, 3, 38003);
+    QByteArray ny = tekst(b.journal, int(skrevet));
+    skrevet = b.journal.hendelser.size();
+    leggTil(gjeldende, ny.left(ny.size() - 7));
+    sammenlign(HistorikkJournaler(fil, QString(), gjeldende), "a line cut short");
+    leggTil(gjeldende, ny.right(7) + "RJ1 damaged\n");
+    sammenlign(HistorikkJournaler(fil, QString(), gjeldende), "the line whole and a damaged one");
+
+    // A save: the current journal moves into the folder, and a longer new one takes its name.
+    ASSERT_TRUE(QFile::rename(gjeldende, mappe + QStringLiteral("/20260312-100000-000.journal")));
+    Opptaker c(QDateTime(QDate(2026, 3, 12), QTime(10, 0), Qt::UTC));
+    for (int r = 1; r <= 6; ++r)
+        RegistrerTid(*k, r, 2, float(37000 + r));
+    ASSERT_TRUE(writeBytes(gjeldende, tekst(c.journal, 0)));
+    const Historikk etter = sammenlign(HistorikkJournaler(fil, QString(), gjeldende), "after a save");
+    EXPECT_EQ(etter.journaler.size(), 3);
+
+    // The same name, a new journal that is longer than the one read: read whole.
+    Opptaker d(QDateTime(QDate(2026, 3, 12), QTime(11, 0), Qt::UTC));
+    for (int r = 1; r <= 6; ++r)
+        RegistrerTid(*k, r, 3, float(39000 + r));
+    ASSERT_TRUE(writeBytes(gjeldende, tekst(d.journal, 0)));
+    sammenlign(HistorikkJournaler(fil, QString(), gjeldende), "another journal under the same name");
+
+    // A journal that cannot be read, among the earlier ones and as the last.
+    QStringList filer = HistorikkJournaler(fil, QString(), gjeldende);
+    filer.insert(1, mappe + QStringLiteral("/missing.journal"));
+    sammenlign(filer, "a missing earlier journal");
+    sammenlign(HistorikkJournaler(fil, QString(), gjeldende), "without it again");
+    filer = HistorikkJournaler(fil, QString(), gjeldende);
+    filer << mappe + QStringLiteral("/missing.journal");
+    sammenlign(filer, "a missing last journal");
+    sammenlign(QStringList(), "no journals");
 }
 
 } // namespace

@@ -390,3 +390,76 @@ TEST(JournalLinjer, AReplaySkipsARowThatHoldsAnotherStartNumber)
 }
 
 }
+
+namespace {
+// The line as the format describes it, made piece by piece the general way.
+QByteArray linjenSomFormatet(const JournalHendelse& h)
+{
+    auto kode = [](const QString& s) { return s.toUtf8().toPercentEncoding(); };
+    auto tall = [](double v) { return QByteArray::number(v, 'g', 17); };
+    QByteArray l = JournalMerke;
+    l += ' ' + QByteArray::number(h.nr) + ' ' + h.tid.toUTC().toString(Qt::ISODateWithMs).toLatin1();
+    l += " kind=" + kode(h.e.hva);
+    l += " row=" + QByteArray::number(h.e.rad) + " nr=" + kode(h.e.startnr) + " place=" + QByteArray::number(h.e.sted)
+        + " col=" + QByteArray::number(h.e.kol) + " old=" + kode(h.e.gammel) + " new=" + kode(h.e.ny);
+    if (!h.e.refJournal.isEmpty())
+        l += " refjournal=" + kode(h.e.refJournal) + " refseq=" + QByteArray::number(h.e.refNr);
+    for (const auto& [navn, verdi] : h.andre)
+        l += ' ' + navn + '=' + kode(verdi);
+    l += " clock=" + tall(h.klokke) + " corr=" + tall(h.klokkejustering);
+    quint32 c = 0xFFFFFFFFu;
+    for (char ch : l) {
+        c ^= quint8(ch);
+        for (int j = 0; j < 8; ++j)
+            c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+    }
+    l += " #" + QByteArray::number(c ^ 0xFFFFFFFFu, 16).rightJustified(8, '0') + '\n';
+    return l;
+}
+}
+
+TEST(JournalLinjer, EveryPieceIsWrittenAsTheFormatSays)
+{
+    struct Tilfelle {
+        const char* hva;
+        qint64 nr;
+        const char* tid;
+        const char* startnr;
+        const char* gammel;
+        const char* ny;
+        float klokke;
+        float justering;
+        const char* refJournal;
+    };
+    const Tilfelle tabell[] = {
+        {"startall", 1, "2026-03-12T09:59:58.120Z", "12", "", "36000.5", 36000.5f, 0.f, ""},
+        {"reg", 123456789012, "2026-12-31T23:59:59.999Z", " 7 ", "0", "1", 0.1f, -0.25f, ""},
+        {"edit", 3, "1999-01-01T00:00:00.000Z", "Å-1", "a b~c_d.e", "%/+=#\t", -5.f, 3600.f, ""},
+        {"hundo", 4, "2026-03-12T10:00:00.007Z", "42", "æøå", "\xe2\x82\xac", 86399.99f, -0.f, "2026-03-12T09:00:00.000Z"},
+        {"reg", 5, "2026-03-12T10:00:00.070Z", "1", "", "", 1e-7f, 3e9f, ""},
+        {"reg", 6, "2026-03-12T10:00:00.700Z", "2", "", "", -1e20f, 123456789.f, ""},
+    };
+    for (const Tilfelle& t : tabell) {
+        JournalHendelse h;
+        h.nr = t.nr;
+        h.tid = QDateTime::fromString(QString::fromLatin1(t.tid), Qt::ISODateWithMs);
+        h.e.hva = QString::fromUtf8(t.hva);
+        h.e.rad = int(t.nr % 1000);
+        h.e.kol = 15;
+        h.e.sted = 2;
+        h.e.startnr = QString::fromUtf8(t.startnr);
+        h.e.gammel = QString::fromUtf8(t.gammel);
+        h.e.ny = QString::fromUtf8(t.ny);
+        h.e.refJournal = QString::fromLatin1(t.refJournal);
+        h.e.refNr = h.e.refJournal.isEmpty() ? 0 : 17;
+        if (t.nr == 4)
+            h.andre.emplace_back("pc", QStringLiteral("Tidtaker 2"));
+        h.klokke = t.klokke;
+        h.klokkejustering = t.justering;
+        const QByteArray venter = linjenSomFormatet(h);
+        EXPECT_EQ(JournalLinje(h), venter);
+        QByteArray bunt = "forrige\n";
+        LeggTilJournalLinje(bunt, h);
+        EXPECT_EQ(bunt, "forrige\n" + venter);
+    }
+}
