@@ -30,21 +30,16 @@ int cmdRecover(const Kall& kall, QTextStream& out, QTextStream& err)
     if (!cliSkriv(args[1], *k, err))
         return 1;
     if (g.allerede)
-        out << cliTekst("alle hendelsene er i filen allerede") << "
-";
+        out << cliTekst("alle hendelsene er i filen allerede") << "\n";
     if (!g.merknad.isEmpty())
-        out << g.merknad << "
-";
-    out << cliTekst("brukt: %1").arg(a.brukt) << "
-";
+        out << g.merknad << "\n";
+    out << cliTekst("brukt: %1").arg(a.brukt) << "\n";
     if (a.hoppetOver) {
-        out << cliTekst("hoppet over (raden mangler eller har et annet startnummer): %1").arg(a.hoppetOver) << "
-";
+        out << cliTekst("hoppet over (raden mangler eller har et annet startnummer): %1").arg(a.hoppetOver) << "\n";
         QStringList rader;
         for (int r : a.rader)
             rader << QString::number(r);
-        out << cliTekst("rader hoppet over: %1").arg(rader.join(QStringLiteral(", "))) << "
-";
+        out << cliTekst("rader hoppet over: %1").arg(rader.join(QStringLiteral(", "))) << "\n";
     }
     if (g.journal.skadde)
         out << cliTekst("skadde linjer oversett: %1").arg(g.journal.skadde) << "\n";
