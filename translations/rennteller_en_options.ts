@@ -210,6 +210,30 @@
         <source>Teksten kan også kopieres ut til tabell i word eller til et regneark</source>
         <translation>Yoy can copy this text to other aplication like Word or Exel if you wish</translation>
     </message>
+    <message>
+        <source>Skriv et startnummer for å vise bare den løperens endringer</source>
+        <translation>Type a start number to show only that runner's changes</translation>
+    </message>
+    <message>
+        <source>Vis bare endringer ved dette stedet</source>
+        <translation>Show only changes at this place</translation>
+    </message>
+    <message>
+        <source>Vis bare endringer av denne typen</source>
+        <translation>Show only changes of this kind</translation>
+    </message>
+    <message>
+        <source>Alle endringer, nyeste først. Enter angrer (eller gjør om) de valgte, tall filtrerer, Esc lukker</source>
+        <translation>Every change, newest first. Enter undoes (or redoes) the selected ones, digits filter, Esc closes</translation>
+    </message>
+    <message>
+        <source>Setter de valgte cellene tilbake slik de var før endringen</source>
+        <translation>Puts the selected cells back as they were before the change</translation>
+    </message>
+    <message>
+        <source>Gjør en angret endring på nytt</source>
+        <translation>Does an undone change again</translation>
+    </message>
 </context>
 <context>
     <name>frmImportTider</name>

@@ -77,6 +77,7 @@ int cmdImportTimes(const Kall& kall, QTextStream& out, QTextStream& err);
 int cmdExport(const Kall& kall, QTextStream& out, QTextStream& err);
 int cmdHtml(const Kall& kall, QTextStream& out, QTextStream& err);
 int cmdRecover(const Kall& kall, QTextStream& out, QTextStream& err);
+int cmdHistory(const Kall& kall, QTextStream& out, QTextStream& err);
 
 // Helpers shared by the subcommands.
 struct Competition;

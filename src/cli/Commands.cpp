@@ -101,6 +101,15 @@ const std::vector<Kommando>& kommandoer()
          {verdivalg(QStringLiteral("journal"), QStringLiteral("the journal (default: FILE.journal beside FILE)"),
                     QStringLiteral("JOURNAL"))},
          {}, cmdRecover, nullptr},
+        {QStringLiteral("history"), QStringLiteral("FILE [--startno N] [--place P]"),
+         QStringLiteral("Prints the competition's history as the history window lists it, newest first,\n"
+                        "tab-separated: time, kind, start number, name, place, before, after.\n"
+                        "It is read from the journals in FILE.history/ and the journal beside FILE."),
+         {Fil},
+         {verdivalg(QStringLiteral("startno"), QStringLiteral("only this start number"), QStringLiteral("N")),
+          verdivalg(QStringLiteral("place"), QStringLiteral("only this place: 1 the start, 2 the first timing point, ..., or its name"),
+                    QStringLiteral("P"))},
+         {}, cmdHistory, nullptr},
     };
     return tabell;
 }

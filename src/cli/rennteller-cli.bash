@@ -4,7 +4,7 @@ _rennteller_cli()
     local cur prev words cword
     _init_completion || return
 
-    local commands="check convert import-names sort list import-times html recover export"
+    local commands="check convert import-names sort list import-times html recover export history"
     local cmd="" i
     for ((i = 1; i < cword; i++)); do
         case "${words[i]}" in
@@ -45,6 +45,7 @@ _rennteller_cli()
         html) opts+=" --template --list --classes --no-classes --per-page --last-name-first --watch" ;;
         export) opts+=" --format --delimiter --raw" ;;
         recover) opts+=" --journal" ;;
+        history) opts+=" --startno --place" ;;
     esac
     if [[ "$cur" == -* ]]; then
         COMPREPLY=($(compgen -W "$opts" -- "$cur"))

@@ -1,50 +1,119 @@
 #include "Numbers.h"
 
+#include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 double rundAv(double value) { return std::nearbyint(value); }
 
+namespace {
+constexpr double tierpotens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr std::uint64_t maksMantisse = std::uint64_t(1) << 53;
+
+// The form nearly every cell holds: blanks, an optional minus, digits with at most one point,
+// nothing after. The digits as a whole number divided by a power of ten are both exact doubles
+// when there are at most 15 digits, so the one rounding of the division gives the correctly
+// rounded value, the same as the full reading. False for anything else.
+bool lesEnkeltTall(const QString& text, double& v)
+{
+    const QChar* p = text.constData();
+    const QChar* const slutt = p + text.size();
+    while (p < slutt && *p == QLatin1Char(' '))
+        ++p;
+    bool minus = false;
+    if (p < slutt && *p == QLatin1Char('-')) {
+        minus = true;
+        ++p;
+    }
+    std::uint64_t m = 0;
+    int desimaler = 0;
+    bool punkt = false, sifre = false;
+    for (; p < slutt; ++p) {
+        const char16_t c = p->unicode();
+        if (c >= '0' && c <= '9') {
+            if (m >= maksMantisse / 10)
+                return false;
+            m = m * 10 + std::uint64_t(c - '0');
+            sifre = true;
+            if (punkt && ++desimaler > 22)
+                return false;
+        } else if (c == '.' && !punkt) {
+            punkt = true;
+        } else {
+            return false;
+        }
+    }
+    if (!sifre) {
+        v = 0.0;
+        return true;
+    }
+    v = double(m) / tierpotens[desimaler];
+    if (minus)
+        v = -v;
+    return true;
+}
+}
+
 double LesTall(const QString& text)
 {
-    // Gather the characters that make up the number, skipping white space anywhere.
-    QByteArray num;
-    num.reserve(text.size());
-    bool digits = false, point = false, exponent = false, expDigits = false;
+    double enkelt = 0.0;
+    if (lesEnkeltTall(text, enkelt))
+        return enkelt;
+
+    // Every list rebuild and every registration reads thousands of cells, so the characters
+    // that make up the number are gathered on the stack (they are never more than the text's
+    // own characters); only a text longer than any cell holds takes the heap.
+    constexpr qsizetype stakkStorrelse = 64;
+    char stakk[stakkStorrelse];
+    std::unique_ptr<char[]> hop;
+    char* num = stakk;
+    if (text.size() > stakkStorrelse) {
+        hop.reset(new char[size_t(text.size())]);
+        num = hop.get();
+    }
+    qsizetype lengde = 0;
+    bool begynt = false, digits = false, point = false, exponent = false, expDigits = false;
     for (QChar qc : text) {
         const char16_t c = qc.unicode();
         if (c == ' ' || c == '\t' || c == '\n' || c == '\r')
             continue;
-        if ((c == '-' || c == '+') && num.isEmpty()) {
-            num.append(char(c));
+        if ((c == '-' || c == '+') && !begynt) {
+            // from_chars takes no plus sign in front; the number is the same without it.
+            if (c == '-')
+                num[lengde++] = '-';
         } else if (c >= '0' && c <= '9') {
-            num.append(char(c));
+            num[lengde++] = char(c);
             if (exponent)
                 expDigits = true;
             else
                 digits = true;
         } else if (c == '.' && !point && !exponent) {
-            num.append('.');
+            num[lengde++] = '.';
             point = true;
         } else if ((c == 'e' || c == 'E' || c == 'd' || c == 'D') && digits && !exponent) {
-            num.append('e');
+            num[lengde++] = 'e';
             exponent = true;
-        } else if ((c == '-' || c == '+') && exponent && num.endsWith('e')) {
-            num.append(char(c));
+        } else if ((c == '-' || c == '+') && exponent && num[lengde - 1] == 'e') {
+            num[lengde++] = char(c);
         } else {
             break;
         }
+        begynt = true;
     }
     if (!digits)
         return 0.0;
     if (exponent && !expDigits) {
         // "12e" or "12e-": the exponent part is incomplete and ignored.
-        while (!num.isEmpty() && (num.endsWith('e') || num.endsWith('-') || num.endsWith('+')))
-            num.chop(1);
+        while (lengde > 0 && (num[lengde - 1] == 'e' || num[lengde - 1] == '-' || num[lengde - 1] == '+'))
+            --lengde;
     }
-    bool ok = false;
-    const double v = num.toDouble(&ok);
-    if (!ok || !std::isfinite(v))
+    double v = 0.0;
+    const std::from_chars_result r = std::from_chars(num, num + lengde, v);
+    // Out of range (1e400) reads as no number, as does anything not finite.
+    if (r.ec != std::errc() || r.ptr != num + lengde || !std::isfinite(v))
         return 0.0;
     return v;
 }

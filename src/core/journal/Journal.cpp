@@ -47,6 +47,29 @@ QByteArray tall(double v) { return QByteArray::number(v, 'g', 17); }
 
 bool gyldigRad(const Competition& k, int rad) { return rad >= 1 && rad <= qBound(0, k.AntallDeltakere, MaksDeltakere); }
 
+// The time as the lines write it ("2026-03-12T09:59:58.120Z") read directly: a history of
+// thousands of lines is read whenever its window opens. Anything else goes the general way.
+QDateTime lesTid(const QByteArray& t)
+{
+    auto tall = [&t](int fra, int lengde) {
+        int v = 0;
+        for (int i = fra; i < fra + lengde; ++i) {
+            if (t[i] < '0' || t[i] > '9')
+                return -1;
+            v = v * 10 + (t[i] - '0');
+        }
+        return v;
+    };
+    if (t.size() == 24 && t[4] == '-' && t[7] == '-' && t[10] == 'T' && t[13] == ':' && t[16] == ':' && t[19] == '.'
+        && t[23] == 'Z') {
+        const QDate dato(tall(0, 4), tall(5, 2), tall(8, 2));
+        const QTime tid(tall(11, 2), tall(14, 2), tall(17, 2), tall(20, 3));
+        if (dato.isValid() && tid.isValid())
+            return QDateTime(dato, tid, Qt::UTC);
+    }
+    return QDateTime::fromString(QString::fromLatin1(t), Qt::ISODateWithMs);
+}
+
 // The fields of a line, checksum or not; false when it does not even look like a line.
 bool lesFelter(const QByteArray& kropp, JournalHendelse& h)
 {
@@ -57,7 +80,7 @@ bool lesFelter(const QByteArray& kropp, JournalHendelse& h)
     h.nr = deler[1].toLongLong(&ok);
     if (!ok)
         return false;
-    h.tid = QDateTime::fromString(QString::fromLatin1(deler[2]), Qt::ISODateWithMs);
+    h.tid = lesTid(deler[2]);
     for (int i = 3; i < deler.size(); ++i) {
         const int lik = deler[i].indexOf('=');
         if (lik <= 0)
@@ -77,7 +100,10 @@ bool lesFelter(const QByteArray& kropp, JournalHendelse& h)
         else if (navn == "base") h.grunnlag = dekode(verdi);
         else if (navn == "fingerprint") h.sjekksum = verdi.toDouble();
         else if (navn == "filefingerprint") h.filSjekksum = verdi.toDouble();
-        // Names this version does not know are left for later versions.
+        else if (navn == "refjournal") h.e.refJournal = dekode(verdi);
+        else if (navn == "refseq") h.e.refNr = verdi.toLongLong();
+        // Names this version does not know are kept for whoever knows them.
+        else h.andre.emplace_back(navn, dekode(verdi));
     }
     return !h.e.hva.isEmpty();
 }
@@ -145,15 +171,21 @@ EndringsBunt::~EndringsBunt()
 
 void EndreCelle(Competition& k, int rad, int kol, const QString& ny, const QString& hva, int sted)
 {
+    CelleEndring mal;
+    mal.hva = hva;
+    mal.sted = sted;
+    EndreCelle(k, rad, kol, ny, mal);
+}
+
+void EndreCelle(Competition& k, int rad, int kol, const QString& ny, const CelleEndring& mal)
+{
     QString& celle = k.Deltaker[size_t(rad)][size_t(kol)];
     if (celle == ny)
         return;
     if (gMottaker) {
-        CelleEndring e;
-        e.hva = hva;
+        CelleEndring e = mal;
         e.rad = rad;
         e.kol = kol;
-        e.sted = sted;
         e.startnr = k.Deltaker[size_t(rad)][Kol::Startnr].trimmed();
         e.gammel = celle;
         e.ny = ny;
@@ -174,7 +206,11 @@ QByteArray JournalLinje(const JournalHendelse& h)
         l += " row=" + QByteArray::number(h.e.rad) + " nr=" + kode(h.e.startnr) + " place="
             + QByteArray::number(h.e.sted) + " col=" + QByteArray::number(h.e.kol) + " old=" + kode(h.e.gammel)
             + " new=" + kode(h.e.ny);
+        if (!h.e.refJournal.isEmpty())
+            l += " refjournal=" + kode(h.e.refJournal) + " refseq=" + QByteArray::number(h.e.refNr);
     }
+    for (const auto& [navn, verdi] : h.andre)
+        l += ' ' + navn + '=' + kode(verdi);
     l += " clock=" + tall(h.klokke) + " corr=" + tall(h.klokkejustering);
     l += " #" + QByteArray::number(crc32(l), 16).rightJustified(8, '0') + '\n';
     return l;

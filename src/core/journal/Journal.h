@@ -21,6 +21,10 @@ struct CelleEndring {
     QString startnr; // the row's start number as typed, so a replay can check the row
     QString gammel;
     QString ny;
+    // An undo ("hundo") or redo ("hredo") from the history names the entry it acts on: the
+    // journal that holds it (by the time of that journal's header) and the entry's first line.
+    QString refJournal;
+    qint64 refNr = 0;
 };
 
 // Told of each change before the cell takes it. The program installs one for its competition;
@@ -51,6 +55,8 @@ private:
 
 // Puts ny in the participant cell, reporting the change first; nothing when the cell holds it.
 void EndreCelle(Competition& k, int rad, int kol, const QString& ny, const QString& hva, int sted = 0);
+// The same, with the kind, place and reference taken from mal.
+void EndreCelle(Competition& k, int rad, int kol, const QString& ny, const CelleEndring& mal);
 
 // ---- the journal's lines ----
 
@@ -72,6 +78,9 @@ struct JournalHendelse {
     double filSjekksum = 0;
     QString grunnlag;
     double sjekksum = 0;
+    // Fields this reader has no member for (written by later versions or other PCs), as read;
+    // a line made of the event writes them again.
+    std::vector<std::pair<QByteArray, QString>> andre;
 };
 
 // The line, ending in a newline. Every value is percent-encoded so a line holds no blank,

@@ -1,5 +1,6 @@
 #include "HtmlSider.h"
 
+#include "Listetall.h"
 #include "Resultatliste.h"
 #include "Resultatrangering.h"
 
@@ -74,6 +75,23 @@ bool erBildefil(const QString& sti)
 
 QString tresifret(int p) { return QStringLiteral("%1").arg(p, 3, 10, QLatin1Char('0')); }
 
+// Appends a participant cell as HtmlCelle gives it: "&", "<" and ">" as entities.
+void leggTilCelle(QString& s, const QString& tekst)
+{
+    const QChar* d = tekst.constData();
+    const qsizetype n = tekst.size();
+    qsizetype fra = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = d[i].unicode();
+        if (c != '&' && c != '<' && c != '>')
+            continue;
+        s.append(d + fra, i - fra);
+        s += c == '&' ? QLatin1String("&amp;") : c == '<' ? QLatin1String("&lt;") : QLatin1String("&gt;");
+        fra = i + 1;
+    }
+    s.append(d + fra, n - fra);
+}
+
 struct Bygger {
     const Competition& k;
     const HtmlValg& v;
@@ -85,6 +103,9 @@ struct Bygger {
     std::array<QString, 16> justerTekst;
     // Numbers only, whatever the template or the window holds.
     QString cellpadding, cellspacing;
+    std::array<QString, 16> celleStartTekst;
+    QString celleSluttTekst, radStartTekst, ikkeTid;
+    mutable QString tid; // the time text of the cell being written
     // The best (finish - start) of each row's class, or of all when there is no class division.
     std::vector<float> beste;
 
@@ -102,6 +123,11 @@ struct Bygger {
         const HtmlInnstillinger standard;
         cellpadding = HtmlCelleavstand(v.inn.cellpadding, standard.cellpadding);
         cellspacing = HtmlCelleavstand(v.inn.cellspacing, standard.cellspacing);
+        for (int c = 0; c < 16; ++c)
+            celleStartTekst[size_t(c)] = QStringLiteral("<TD") + juster(c) + QStringLiteral(">&nbsp;") + font(5);
+        celleSluttTekst = fontSlutt(5) + QStringLiteral("&nbsp;</TD>") + CRLF;
+        radStartTekst = QStringLiteral("<TR") + bakgrunn(5) + QStringLiteral(" VALIGN=\"BOTTOM\">");
+        ikkeTid = Melding::IkkeTid();
         if (!v.inn.startliste)
             beregnBeste();
     }
@@ -245,17 +271,31 @@ struct Bygger {
         return s;
     }
 
-    QString navn(int rad) const
+    // A page holds a few hundred cells: each goes straight onto the page, its start and end
+    // (alignment, font) made once per run, its value escaped as it is appended.
+    void celleStart(QString& s, int c) const { s += celleStartTekst[size_t(qBound(0, c, 15))]; }
+    void celleSlutt(QString& s) const { s += celleSluttTekst; }
+    void celle(QString& s, int c, const QString& verdi) const
+    {
+        celleStart(s, c);
+        leggTilCelle(s, verdi);
+        celleSlutt(s);
+    }
+    void navnCelle(QString& s, int rad) const
     {
         const auto& c = k.Deltaker[size_t(rad)];
-        return v.fornavnForst ? c[Kol::Fornavn] + QLatin1Char(' ') + c[Kol::Etternavn]
-                              : c[Kol::Etternavn] + QLatin1Char(' ') + c[Kol::Fornavn];
+        celleStart(s, 2);
+        leggTilCelle(s, v.fornavnForst ? c[Kol::Fornavn] : c[Kol::Etternavn]);
+        s += QLatin1Char(' ');
+        leggTilCelle(s, v.fornavnForst ? c[Kol::Etternavn] : c[Kol::Fornavn]);
+        celleSlutt(s);
     }
-
-    QString celle(int c, const QString& verdi) const
+    // TidTilTekst(t, with or without hundredths, no leading zero, no negatives) as a cell.
+    void tidCelle(QString& s, int c, float t, bool medHundredeler) const
     {
-        return QStringLiteral("<TD") + juster(c) + QStringLiteral(">&nbsp;") + font(5) + HtmlCelle(verdi) + fontSlutt(5)
-               + QStringLiteral("&nbsp;</TD>") + CRLF;
+        tid.clear();
+        LeggTilTid(tid, t, medHundredeler, ikkeTid);
+        celle(s, c, tid);
     }
 
     QString tabell(int side, int forskyvning) const
@@ -281,21 +321,21 @@ struct Bygger {
                 break;
             const int rad = t.Rekkefolge[size_t(i)];
             const auto& c = k.Deltaker[size_t(rad)];
-            s += QStringLiteral("<TR") + bakgrunn(5) + QStringLiteral(" VALIGN=\"BOTTOM\">");
+            s += radStartTekst;
             if (v.inn.startliste) {
-                s += celle(1, c[Kol::Startnr]);
-                s += celle(2, navn(rad));
-                s += celle(3, TidTilTekst(float(LesTall(c[Kol::Planlagt])), false, false, false));
+                celle(s, 1, c[Kol::Startnr]);
+                navnCelle(s, rad);
+                tidCelle(s, 3, float(LesCelletall(c[Kol::Planlagt])), false);
             } else {
-                const double start = LesTall(c[Kol::Starttid]);
-                s += celle(1, c[Kol::Plass]);
-                s += celle(1, c[Kol::Startnr]);
-                s += celle(2, navn(rad));
+                const double start = LesCelletall(c[Kol::Starttid]);
+                celle(s, 1, c[Kol::Plass]);
+                celle(s, 1, c[Kol::Startnr]);
+                navnCelle(s, rad);
                 for (int p = 1; p <= poster - 1; ++p)
-                    s += celle(p + 2, TidTilTekst(float(LesTall(c[size_t(Kol::Starttid + p)]) - start), true, false, false));
-                const double maal = LesTall(c[size_t(Kol::Starttid + poster)]);
-                s += celle(poster, TidTilTekst(float((maal - start) - beste[size_t(rad)]), true, false, false));
-                s += celle(poster, TidTilTekst(float(LesTall(c[Kol::Resultat])), true, false, false));
+                    tidCelle(s, p + 2, float(LesCelletall(c[size_t(Kol::Starttid + p)]) - start), true);
+                const double maal = LesCelletall(c[size_t(Kol::Starttid + poster)]);
+                tidCelle(s, poster, float((maal - start) - beste[size_t(rad)]), true);
+                tidCelle(s, poster, float(LesCelletall(c[Kol::Resultat])), true);
             }
             s += QStringLiteral("</TR>");
         }
@@ -303,34 +343,65 @@ struct Bygger {
         return s;
     }
 
-    QString sidelenker(int j, int orden) const
+    // The page numbers of the bottom bar, made once per order: every page's number as a link,
+    // one after the other, and where each begins. A page's bar is the same row with its own
+    // number as plain text instead of its link.
+    struct Lenkerad {
+        QString lenker;
+        std::vector<qsizetype> start; // index i: where page i + 1's link begins; one more at the end
+    };
+    Lenkerad lagLenkerad(int orden) const
+    {
+        Lenkerad l;
+        const int P = plan.sider();
+        l.start.reserve(size_t(P) + 1);
+        for (int i = 1; i <= P; ++i) {
+            l.start.push_back(l.lenker.size());
+            l.lenker += QStringLiteral("<A HREF=\"") + fil(i, orden) + QStringLiteral("\">") + QString::number(i)
+                        + QStringLiteral("</A> ") + NBSP2;
+        }
+        l.start.push_back(l.lenker.size());
+        return l;
+    }
+
+    // Appends the page links of page j: with hundreds of pages the row is long, so it is put
+    // together in place rather than through copies.
+    void sidelenker(QString& s, int j, int orden, const Lenkerad& rad) const
     {
         const int P = plan.sider();
         if (P < 2)
-            return {};
-        QString tall;
-        for (int i = 1; i <= P; ++i) {
-            if (i == j)
-                tall += QString::number(i) + NBSP2;
-            else
-                tall += QStringLiteral("<A HREF=\"") + fil(i, orden) + QStringLiteral("\">") + QString::number(i)
-                        + QStringLiteral("</A> ") + NBSP2;
+            return;
+        const QStringView alle(rad.lenker);
+        s += HtmlFritekst(v.inn.tekst[2]);
+        s += NBSP2;
+        if (j == 1) {
+            s += QStringLiteral("&lt;");
+            s += Melding::Forrige();
+        } else {
+            s += QStringLiteral("<A HREF=\"");
+            s += fil(j < P ? j - 1 : P - 1, orden);
+            s += QStringLiteral("\">&lt;");
+            s += Melding::Forrige();
+            s += QStringLiteral("</A>");
         }
-        QString s;
-        if (j == 1)
-            s = QStringLiteral("&lt;") + Melding::Forrige() + NBSP2 + tall + QStringLiteral("<A HREF=\"") + fil(2, orden)
-                + QStringLiteral("\">") + Melding::Neste() + QStringLiteral("&gt;</A>");
-        else if (j < P)
-            s = QStringLiteral("<A HREF=\"") + fil(j - 1, orden) + QStringLiteral("\">&lt;") + Melding::Forrige()
-                + QStringLiteral("</A>") + NBSP2 + tall + QStringLiteral("<A HREF=\"") + fil(j + 1, orden)
-                + QStringLiteral("\">") + Melding::Neste() + QStringLiteral("&gt; </A>");
-        else
-            s = QStringLiteral("<A HREF=\"") + fil(P - 1, orden) + QStringLiteral("\">&lt;") + Melding::Forrige()
-                + QStringLiteral("</A>") + NBSP2 + tall + Melding::Neste() + QStringLiteral("&gt;");
-        return HtmlFritekst(v.inn.tekst[2]) + NBSP2 + s;
+        s += NBSP2;
+        s += alle.left(rad.start[size_t(j - 1)]);
+        s += QString::number(j);
+        s += NBSP2;
+        s += alle.mid(rad.start[size_t(j)]);
+        if (j < P) {
+            s += QStringLiteral("<A HREF=\"");
+            s += fil(j + 1, orden);
+            s += QStringLiteral("\">");
+            s += Melding::Neste();
+            s += j == 1 ? QStringLiteral("&gt;</A>") : QStringLiteral("&gt; </A>");
+        } else {
+            s += Melding::Neste();
+            s += QStringLiteral("&gt;");
+        }
     }
 
-    QString bunn(int j, int orden) const
+    QString bunn(int j, int orden, const Lenkerad& lenker) const
     {
         QString s;
         s += QStringLiteral("</TD><TD ROWSPAN=\"3\"></TD><TD ROWSPAN=\"3\"></TD>") + CRLF;
@@ -340,8 +411,9 @@ struct Bygger {
         s += QStringLiteral("<TR><TD") + bakgrunn(1) + QStringLiteral(" HEIGHT=\"10\"></TD><TD></TD><TD COLSPAN=\"3\"></TD><TD></TD><TD></TD></TR>") + CRLF;
         s += QStringLiteral("<TR><TD") + bakgrunn(2) + QStringLiteral("></TD><TD") + bakgrunn(2) + QStringLiteral(" HEIGHT=\"10\"></TD>") + CRLF;
         s += QStringLiteral("<TD HEIGHT=\"30\"") + bakgrunn(2) + QStringLiteral("></TD>") + CRLF;
-        s += QStringLiteral("<TD HEIGHT=\"30\"") + bakgrunn(2) + QStringLiteral(" ALIGN=\"CENTER\">") + font(2) + sidelenker(j, orden)
-             + fontSlutt(2) + QStringLiteral("</TD>") + CRLF;
+        s += QStringLiteral("<TD HEIGHT=\"30\"") + bakgrunn(2) + QStringLiteral(" ALIGN=\"CENTER\">") + font(2);
+        sidelenker(s, j, orden, lenker);
+        s += fontSlutt(2) + QStringLiteral("</TD>") + CRLF;
         s += QStringLiteral("<TD") + bakgrunn(2) + QStringLiteral("></TD><TD") + bakgrunn(2) + QStringLiteral("></TD><TD></TD>") + CRLF;
         s += QStringLiteral("</TR></TABLE></BODY></HTML>") + CRLF;
         return s;
@@ -509,16 +581,7 @@ QString HtmlCelle(const QString& tekst)
 {
     QString s;
     s.reserve(tekst.size());
-    for (QChar c : tekst) {
-        if (c == QLatin1Char('&'))
-            s += QStringLiteral("&amp;");
-        else if (c == QLatin1Char('<'))
-            s += QStringLiteral("&lt;");
-        else if (c == QLatin1Char('>'))
-            s += QStringLiteral("&gt;");
-        else
-            s += c;
-    }
+    leggTilCelle(s, tekst);
     return s;
 }
 
@@ -579,34 +642,48 @@ QString HtmlCelleavstand(const QString& tekst, const QString& standard)
 
 QByteArray HtmlKod(const QString& tekst)
 {
-    // A page is tens of thousands of characters: appending them one by one to a QByteArray
-    // was most of the time of a whole page set.
-    std::string ut;
-    ut.reserve(size_t(tekst.size()) + 64);
+    // A page is tens of thousands of characters, nearly all of them ASCII: those are copied
+    // byte by byte into a buffer sized for one byte per character, and only a character that
+    // needs a reference makes it grow. Control characters and halves of a pair are left out.
     const QChar* d = tekst.constData();
     const qsizetype n = tekst.size();
-    for (qsizetype i = 0; i < n; ++i) {
+    QByteArray ut(n, Qt::Uninitialized);
+    char* o = ut.data();
+    qsizetype pos = 0;
+    for (qsizetype i = 0; i < n;) {
+        while (i < n && d[i].unicode() < 0x80 && !ErUtelattTegn(d[i].unicode()))
+            o[pos++] = char(d[i++].unicode());
+        if (i == n)
+            break;
         const char16_t c = d[i].unicode();
-        if (c < 0x80) {
-            if (!ErUtelattTegn(c))
-                ut.push_back(char(c));
-            continue;
-        }
         char32_t kode = c;
         if (QChar::isHighSurrogate(c) && i + 1 < n && d[i + 1].isLowSurrogate()) {
             kode = QChar::surrogateToUcs4(c, d[i + 1].unicode());
             ++i;
         } else if (QChar::isSurrogate(c) || ErUtelattTegn(c)) {
-            continue; // half a pair, or a non-character
+            ++i;
+            continue; // half a pair, a control character or a non-character
         } else if (Cp1252::canEncode(d[i])) {
-            ut.push_back(char(Cp1252::byteOf(d[i])));
+            o[pos++] = char(Cp1252::byteOf(d[i]));
+            ++i;
             continue;
         }
-        ut += "&#";
-        ut += std::to_string(uint32_t(kode));
-        ut.push_back(';');
+        ++i;
+        // "&#1114111;" is the longest reference; the rest of the text needs at most one byte a character.
+        const qsizetype trengs = pos + 10 + (n - i);
+        if (trengs > ut.size()) {
+            ut.resize(trengs + trengs / 4);
+            o = ut.data();
+        }
+        const std::string tall = std::to_string(uint32_t(kode));
+        o[pos++] = '&';
+        o[pos++] = '#';
+        for (char t : tall)
+            o[pos++] = t;
+        o[pos++] = ';';
     }
-    return QByteArray(ut.data(), qsizetype(ut.size()));
+    ut.truncate(pos);
+    return ut;
 }
 
 void SorterHtml(Competition& k, ListeTilstand& t, const HtmlValg& v, int orden)
@@ -639,11 +716,17 @@ QList<HtmlSide> ByggHtmlSett(Competition& k, ListeTilstand& t, const HtmlValg& v
     for (int orden = 0; orden < 2; ++orden) {
         SorterHtml(k, t, v, orden);
         const QString topp = b.topp(orden);
+        const Bygger::Lenkerad lenker = b.lagLenkerad(orden);
         int forskyvning = 0;
+        qsizetype storrelse = 16384;
         for (int j = 1; j <= plan.sider(); ++j) {
             QString s;
-            s.reserve(16384);
-            s += hode + CRLF + topp + CRLF + b.tabell(j, forskyvning) + CRLF + b.bunn(j, orden) + CRLF;
+            s.reserve(storrelse);
+            for (const QString& del : {hode, topp, b.tabell(j, forskyvning), b.bunn(j, orden, lenker)}) {
+                s += del;
+                s += CRLF;
+            }
+            storrelse = std::max(storrelse, s.size() + s.size() / 8);
             sider.append({plan.filer[size_t(orden)][j - 1], HtmlKod(s)});
             forskyvning += plan.sideNavn[j - 1];
         }
@@ -651,13 +734,25 @@ QList<HtmlSide> ByggHtmlSett(Competition& k, ListeTilstand& t, const HtmlValg& v
     return sider;
 }
 
-bool SkrivHtmlSide(const HtmlSide& side, QString* grunn)
+bool SkrivHtmlSide(const HtmlSide& side, QString* grunn, bool* uendret)
 {
+    if (uendret)
+        *uendret = false;
     const QFileInfo info(side.fil);
     if (info.exists() && !info.isFile()) {
         if (grunn)
             *grunn = info.isDir() ? Filfeil::ErMappe() : Filfeil::IkkeVanligFil();
         return false;
+    }
+    // A page already on disk byte for byte is left alone: a live rewrite then touches only the
+    // pages that changed, and the disk is spared a write and a rename for every page.
+    if (info.exists() && info.size() == side.innhold.size()) {
+        QFile gammel(side.fil);
+        if (gammel.open(QIODevice::ReadOnly) && gammel.readAll() == side.innhold) {
+            if (uendret)
+                *uendret = true;
+            return true;
+        }
     }
     if (!info.absoluteDir().exists()) {
         if (grunn)
@@ -703,12 +798,15 @@ HtmlResultat SkrivHtml(Competition& k, ListeTilstand& t, const HtmlValg& v, cons
     }
     for (const HtmlSide& side : sider) {
         QString grunn;
-        if (!SkrivHtmlSide(side, &grunn)) {
+        bool uendret = false;
+        if (!SkrivHtmlSide(side, &grunn, &uendret)) {
             res.ok = false;
             res.melding = QDir::toNativeSeparators(side.fil) + QStringLiteral(": ") + grunn;
             return res;
         }
         res.skrevet << side.fil;
+        if (uendret)
+            ++res.uendret;
         if (fremdrift)
             fremdrift(int(res.skrevet.size()), int(sider.size()));
     }

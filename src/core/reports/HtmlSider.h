@@ -83,7 +83,8 @@ struct HtmlSide {
 struct HtmlResultat {
     bool ok = true;
     QString melding;                 // why it failed, in the program's language
-    QStringList skrevet;             // pages written, in order
+    QStringList skrevet;             // pages of the set, in order, all on disk as built
+    int uendret = 0;                 // of those, pages left alone because their bytes were there already
 };
 
 // Names per page as the run reads it: the lenient number, whole; 0 when the text is below 1 or
@@ -130,8 +131,9 @@ void SorterHtml(Competition& k, ListeTilstand& t, const HtmlValg& v, int orden);
 QList<HtmlSide> ByggHtmlSett(Competition& k, ListeTilstand& t, const HtmlValg& v, QString* melding = nullptr);
 
 // Writes one page through a temporary file in the same folder that is renamed over the old
-// page, so a reader never sees half a page.
-bool SkrivHtmlSide(const HtmlSide& side, QString* grunn);
+// page, so a reader never sees half a page. A page whose file already holds exactly these
+// bytes is not written again (uendret is then set).
+bool SkrivHtmlSide(const HtmlSide& side, QString* grunn, bool* uendret = nullptr);
 
 // The whole run: class summary, plan, both orders, the background picture copied beside the
 // first page. fremdrift(written, total) is called after every page.

@@ -3,6 +3,7 @@
 #include "Listetall.h"
 #include "Resultatrangering.h"
 
+#include "data/Bytteorden.h"
 #include "data/Competition.h"
 #include "data/Messages.h"
 #include "data/Numbers.h"
@@ -96,38 +97,14 @@ void Bytesorter(std::vector<int>& rekkefolge, int n, const std::vector<QString>&
 {
     if (n < 1)
         return;
-    // Comparing texts half a million times is what makes this slow; the comparisons only ever
-    // ask "greater than", so each row's key is replaced by its rank among all keys (equal
-    // keys share a rank). The swaps are exactly those of the text comparison.
-    std::vector<int> rader(size_t(n) + 1);
-    for (int i = 1; i <= n; ++i)
-        rader[size_t(i)] = rekkefolge[size_t(i)];
-    std::vector<int> ordnet(rader.begin() + 1, rader.end());
-    std::sort(ordnet.begin(), ordnet.end(),
-              [&](int a, int b) { return nokkel[size_t(a)] < nokkel[size_t(b)]; });
-    std::vector<int> rang(nokkel.size(), 0);
-    int r = 0;
-    for (size_t i = 0; i < ordnet.size(); ++i) {
-        if (i > 0 && nokkel[size_t(ordnet[i - 1])] < nokkel[size_t(ordnet[i])])
-            ++r;
-        rang[size_t(ordnet[i])] = r;
-    }
-    std::vector<int> pr(size_t(n) + 1);
-    for (int i = 1; i <= n; ++i)
-        pr[size_t(i)] = rang[size_t(rader[size_t(i)])];
-
-    for (int i = 1; i <= n; ++i) {
-        int ri = pr[size_t(i)];
-        for (int j = i; j <= n; ++j) {
-            if (ri > pr[size_t(j)]) {
-                std::swap(pr[size_t(i)], pr[size_t(j)]);
-                std::swap(rader[size_t(i)], rader[size_t(j)]);
-                ri = pr[size_t(i)];
-            }
-        }
-    }
-    for (int i = 1; i <= n; ++i)
-        rekkefolge[size_t(i)] = rader[size_t(i)];
+    // The order the exchanges leave, computed from the order of the keys (see Bytteorden)
+    // instead of half a million text comparisons and swaps.
+    std::vector<int> rader(rekkefolge.begin() + 1, rekkefolge.begin() + 1 + n);
+    const std::vector<int> orden = Bytteorden(n, [&](int a, int b) {
+        return nokkel[size_t(rader[size_t(a)])] < nokkel[size_t(rader[size_t(b)])];
+    });
+    for (int i = 0; i < n; ++i)
+        rekkefolge[size_t(i) + 1] = rader[size_t(orden[size_t(i)])];
 }
 
 void Sorter2(Competition& k, ListeTilstand& t, int k1, int k2, bool klasserForst, QStringList* ukjente)

@@ -1,5 +1,6 @@
 #include "Timing.h"
 
+#include "data/Bytteorden.h"
 #include "data/Competition.h"
 #include "data/TimeText.h"
 
@@ -18,10 +19,23 @@ void SortLoper(RangeringTabell& r, int n)
     if (n < 2)
         return;
     n = qMin(n, AntallRangert(r));
+    bool ordnbar = true;
     for (int i = 1; i <= n; ++i)
-        for (int j = i + 1; j <= n; ++j)
-            if (r[i].nokkel > r[j].nokkel)
-                std::swap(r[i], r[j]);
+        ordnbar = ordnbar && !std::isnan(r[i].nokkel);
+    if (!ordnbar) {
+        // A key that compares with nothing (garbage in a time cell) leaves no order to compute
+        // ahead: the exchanges themselves decide.
+        for (int i = 1; i <= n; ++i)
+            for (int j = i + 1; j <= n; ++j)
+                if (r[i].nokkel > r[j].nokkel)
+                    std::swap(r[i], r[j]);
+        return;
+    }
+    const std::vector<int> orden
+        = Bytteorden(n, [&](int a, int b) { return r[size_t(a) + 1].nokkel < r[size_t(b) + 1].nokkel; });
+    const RangeringTabell for_(r.begin() + 1, r.begin() + 1 + n);
+    for (int i = 0; i < n; ++i)
+        r[size_t(i) + 1] = for_[size_t(orden[size_t(i)])];
 }
 
 RangeringTabell Rangering(const Competition& k, int sted, int tidsvisning)
@@ -32,13 +46,16 @@ RangeringTabell Rangering(const Competition& k, int sted, int tidsvisning)
     if (sted < 1 || sted > MaksPoster + 1)
         return r;
     const int kol = StedKolonne(sted);
-    const float best = BesteTid(k, kol);
+    // Only the time behind the leader needs the best time; it costs a pass over every row.
+    const float best = tidsvisning == 3 ? BesteTid(k, kol) : IngenBesteTid;
     const int n = qBound(0, k.AntallDeltakere, MaksDeltakere);
     for (int rad = 1; rad <= n; ++rad) {
         const int p = k.framdrift(rad);
         if (p == 0 || p < sted)
             continue;
-        float v = VisningsTid(float(k.tall(rad, kol)), float(k.tall(rad, Kol::Starttid)), best, tidsvisning);
+        // The time of day needs no start time.
+        const float start = tidsvisning == 2 ? 0.0f : float(k.tall(rad, Kol::Starttid));
+        float v = VisningsTid(float(k.tall(rad, kol)), start, best, tidsvisning);
         if (std::fabs(v) < 0.02f)
             v = 0.001f;
         if (v < 0)

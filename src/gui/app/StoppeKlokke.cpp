@@ -174,6 +174,8 @@ void StoppeKlokke::byggMenyer()
     mnuLagreHTML = action(QStringLiteral("mnuLagreHTML"), mnuInstillinger);
     mnuUtskrifter = action(QStringLiteral("mnuUtskrifter"), mnuInstillinger);
     mnuInstillinger->addSeparator();
+    mnuHistorikk = action(QStringLiteral("mnuHistorikk"), mnuInstillinger);
+    mnuInstillinger->addSeparator();
     mnuAlternativ = action(QStringLiteral("mnuAlternativ"), mnuInstillinger);
 
     mnuHj = menuBar()->addMenu(QString());
@@ -205,6 +207,7 @@ void StoppeKlokke::byggMenyer()
     connect(mnuDeltakerliste, &QAction::triggered, this, &StoppeKlokke::visOppsett);
     connect(mnuUtskrifter, &QAction::triggered, this, &StoppeKlokke::visUtskrift);
     connect(mnuLagreHTML, &QAction::triggered, this, &StoppeKlokke::visHtmlAlternativ);
+    connect(mnuHistorikk, &QAction::triggered, this, [this] { visHistorikk(); });
     connect(mnuHjelp, &QAction::triggered, this, &StoppeKlokke::visHjelp);
     connect(mnuOm, &QAction::triggered, this, &StoppeKlokke::visOm);
 }
@@ -230,6 +233,7 @@ void StoppeKlokke::settDesigntekster()
     mnuLagreHTML->setText(QStringLiteral("Lagre HTML"));
     mnuUtskrifter->setText(QStringLiteral("Utskrifter"));
     mnuAlternativ->setText(QStringLiteral("Alternativer..."));
+    mnuHistorikk->setText(QStringLiteral("&Historikk"));
     mnuHj->setTitle(QStringLiteral("Hjelp"));
     mnuHjelp->setText(QStringLiteral("Hjelp"));
     mnuOm->setText(QStringLiteral("Om Rennteller"));
@@ -261,6 +265,7 @@ void StoppeKlokke::retranslate()
     mnuLagreHTML->setText(tr("Lagre HTML"));
     mnuUtskrifter->setText(tr("Urskrifter"));
     mnuAlternativ->setText(tr("Alternativer"));
+    mnuHistorikk->setText(tr("&Historikk"));
     mnuHj->setTitle(tr("Hjelp"));
     mnuHjelp->setText(tr("Hjelp"));
     mnuOm->setText(tr("Om Rennteller"));

@@ -18,6 +18,7 @@ class QMenu;
 class QPushButton;
 class QTimer;
 class frmAlternativer;
+class frmHistorikk;
 
 // The main window: competition title and date, the two timing buttons, the menus, and the
 // 50 ms clock tick. Every other window lives inside it and is created on first use; closing
@@ -81,6 +82,9 @@ public:
     void visKlokke();
     void visAnalogKlokke();
     void visKunKlokke();
+    // The race's history, filtered to one start number when one is given.
+    void visHistorikk(const QString& startnr = QString());
+    frmHistorikk* historikk();
     // The options window, created hidden on first use; visAlternativer shows it, on the given
     // tab when one is given.
     frmAlternativer* alternativer();
@@ -243,6 +247,7 @@ public:
     QAction* mnuLagreHTML;
     QAction* mnuUtskrifter;
     QAction* mnuAlternativ;
+    QAction* mnuHistorikk = nullptr;
     QAction* mnuHjelp;
     QAction* mnuOm;
 };

@@ -61,6 +61,7 @@ TidsListe* tidsListe(StoppeKlokke* sk)
     QObject::connect(w, &TidsListe::angret, sk, [sk] { taTiden(sk)->Form_Activate(); });
     QObject::connect(sk, &StoppeKlokke::konkurranseByttet, w, &TidsListe::konkurranseByttet);
     QObject::connect(w, &TidsListe::visTidsvisningsvalg, sk, [sk] { sk->visAlternativer(frmAlternativer::Diverse); });
+    QObject::connect(w, &TidsListe::visHistorikk, sk, [sk](const QString& startnr) { sk->visHistorikk(startnr); });
     QObject::connect(sk, &StoppeKlokke::oppdatert, w, [w] {
         if (w->isVisible())
             w->Form_Activate();

@@ -14,6 +14,7 @@
 #include <QSaveFile>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QTableView>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -100,6 +101,21 @@ void kartlegg(const QWidget* w, const QString& sti, const QString& vindu, QStrin
             linje(ut, minSti + QLatin1Char('#') + QString::number(i), QStringLiteral("item"),
                   global(l->viewport(), r), i == l->currentRow() ? QStringLiteral("S") : QStringLiteral("-"),
                   l->item(i)->text());
+        }
+    } else if (auto* t = qobject_cast<const QTableView*>(w); t && t->model()) {
+        // The rows in sight, their cells joined by " | ".
+        const QAbstractItemModel* m = t->model();
+        const QRect synlig = t->viewport()->rect();
+        const int forste = qMax(0, t->rowAt(synlig.top()));
+        const int siste = t->rowAt(synlig.bottom()) < 0 ? m->rowCount() - 1 : t->rowAt(synlig.bottom());
+        for (int r = forste; r <= siste && r < m->rowCount(); ++r) {
+            QStringList celler;
+            for (int c = 0; c < m->columnCount(); ++c)
+                celler << m->data(m->index(r, c)).toString();
+            const QRect rr = t->visualRect(m->index(r, 0)).united(t->visualRect(m->index(r, m->columnCount() - 1)));
+            const bool valgt = t->selectionModel() && t->selectionModel()->isRowSelected(r, QModelIndex());
+            linje(ut, minSti + QLatin1Char('#') + QString::number(r), QStringLiteral("row"), global(t->viewport(), rr),
+                  valgt ? QStringLiteral("S") : QStringLiteral("-"), celler.join(QLatin1String(" | ")));
         }
     } else if (auto* t = qobject_cast<const QTabBar*>(w)) {
         for (int i = 0; i < t->count(); ++i)

@@ -3,6 +3,8 @@
 #include <QListWidget>
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 class QLineEdit;
 class QTimer;
@@ -13,6 +15,16 @@ class ListeUtenSok : public QListWidget {
 public:
     using QListWidget::QListWidget;
     void keyboardSearch(const QString&) override {}
+    // Called after every paint of the lines, when set (the key-to-screen measurement).
+    std::function<void()> etterMaling;
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        QListWidget::paintEvent(e);
+        if (etterMaling)
+            etterMaling();
+    }
 };
 
 // Keys that move the selection of a list: a line picked that way is no longer the typed number's.

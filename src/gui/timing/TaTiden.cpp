@@ -5,6 +5,7 @@
 #include "clocks/Startlyd.h"
 #include "TimingWidgets.h"
 #include "StartnrFelt.h"
+#include "Tastemaling.h"
 
 #include "data/Competition.h"
 #include "data/Language.h"
@@ -39,7 +40,10 @@ TaTiden::TaTiden(Competition& k, Settings& s, QWidget* parent)
 
     lagStedvelger(this, Label1, HScroll1);
 
-    lisNavn = new ListeUtenSok(this);
+    auto* navn = new ListeUtenSok(this);
+    if (Tastemaling::instans())
+        navn->etterMaling = [] { Tastemaling::instans()->malt(); };
+    lisNavn = navn;
     lisNavn->setObjectName(QStringLiteral("lisNavn"));
     lisTid = new QListWidget(this);
     lisTid->setObjectName(QStringLiteral("lisTid"));
@@ -225,9 +229,7 @@ void TaTiden::OppdaterForm()
 {
     const Forfalte f = ForfalteVedSted(k_, sted(), VScroll1->value());
     LinjeRad = f.LinjeRad;
-    lisNavn->clear();
-    lisTid->clear();
-    lisNavn->addItems(f.linjer);
+    settLinjer(lisNavn, f.linjer);
     SisteLinje = int(LinjeRad.size()) - 1;
     const int h = sted();
     Label1->setText(h >= 1 && h <= MaksPoster + 1 ? k_.Postnavn[h - 1] : QString());
@@ -345,6 +347,8 @@ bool TaTiden::eventFilter(QObject* o, QEvent* e)
             // A held key repeats; that must not start the next participant.
             if (ke->isAutoRepeat())
                 return true;
+            if (Tastemaling* m = Tastemaling::instans())
+                m->tast(ke);
             Startnr->skjulMelding();
             if (!Startnr->tekst().isEmpty()) {
                 RegistrerStartnr(klokke);
@@ -374,15 +378,7 @@ bool TaTiden::eventFilter(QObject* o, QEvent* e)
 void TaTiden::Timer1_Timer()
 {
     const float klokke = Klokketid(s_.Klokkejustering);
-    const QStringList tider = LopendeTider(k_, LinjeRad, klokke);
-    if (lisTid->count() != tider.size()) {
-        lisTid->clear();
-        lisTid->addItems(tider);
-    } else {
-        for (int i = 0; i < tider.size(); ++i)
-            if (lisTid->item(i)->text() != tider[i])
-                lisTid->item(i)->setText(tider[i]);
-    }
+    settLinjer(lisTid, LopendeTider(k_, LinjeRad, klokke));
     visNedtelling(LinjeRad.empty() ? 0 : LinjeRad.front(), klokke);
     Startlyd::instans().tikk(k_, s_, Check2->isChecked(), klokke);
 }

@@ -20,6 +20,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QContextMenuEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
@@ -187,16 +189,12 @@ void TidsListe::OppdaterForm()
     // closes); the selected lines stay where they were.
     const int navnLinje = lisNavn->currentRow();
     const int tidLinje = lisTid->currentRow();
-    lisNavn->clear();
-    lisTid->clear();
     Rangering = ::Rangering(k_, sted(), s_.Tidsvisning);
     const Tidslinjer l = VisRangering(k_, Rangering, forstePost());
-    lisNavn->addItems(l.navn);
-    lisTid->addItems(l.tider);
-    if (navnLinje >= 0 && navnLinje < lisNavn->count())
-        lisNavn->setCurrentRow(navnLinje);
-    if (tidLinje >= 0 && tidLinje < lisTid->count())
-        lisTid->setCurrentRow(tidLinje);
+    settLinjer(lisNavn, l.navn);
+    settLinjer(lisTid, l.tider);
+    lisNavn->setCurrentRow(navnLinje >= 0 && navnLinje < lisNavn->count() ? navnLinje : -1);
+    lisTid->setCurrentRow(tidLinje >= 0 && tidLinje < lisTid->count() ? tidLinje : -1);
     // A typed start number keeps its line selected when the ranking changes under it.
     if (!Startnr->tekst().isEmpty())
         velgStartnr(false, false);
@@ -230,8 +228,7 @@ void TidsListe::Timer1_Timer()
 {
     if (!k_.Endret)
         return;
-    lisTid->clear();
-    lisTid->addItems(TidslisteLopendeTider(k_, forstePost(), Klokketid(s_.Klokkejustering)));
+    settLinjer(lisTid, TidslisteLopendeTider(k_, forstePost(), Klokketid(s_.Klokkejustering)));
 }
 
 QPoint TidsListe::globalFraTwips(int x, int y) const
@@ -386,4 +383,28 @@ bool TidsListe::eventFilter(QObject* o, QEvent* e)
         return true;
     }
     return false;
+}
+
+void TidsListe::contextMenuEvent(QContextMenuEvent* e)
+{
+    // A right click in the lists is the undo or the editor; the menu comes from the keyboard
+    // (menu key, Shift+F10) or from a click beside the lists.
+    if (e->reason() == QContextMenuEvent::Mouse) {
+        QWidget* under = childAt(e->pos());
+        for (QWidget* w = under; w; w = w->parentWidget())
+            if (w == lisNavn || w == lisTid)
+                return;
+    }
+    const int linje = lisNavn->currentRow() >= 0 ? lisNavn->currentRow() : lisTid->currentRow();
+    const int post = linje >= 0 ? forstePost() + linje : 0;
+    QString startnr;
+    if (post >= 1 && post <= AntallRangert(Rangering))
+        startnr = StartnrTekst(k_, Rangering[size_t(post)].rad);
+    QMenu meny(this);
+    meny.setObjectName(QStringLiteral("mnuTidsListe"));
+    QAction* historikk = meny.addAction(startnr.isEmpty() ? tr("&Historikk") : tr("&Historikk for startnr %1").arg(startnr));
+    historikk->setObjectName(QStringLiteral("mnuHistorikk"));
+    connect(historikk, &QAction::triggered, this, [this, startnr] { Q_EMIT visHistorikk(startnr); });
+    meny.exec(e->reason() == QContextMenuEvent::Mouse ? e->globalPos()
+                                                      : mapToGlobal(lisNavn->geometry().center()));
 }

@@ -62,12 +62,15 @@ Q_SIGNALS:
     void angret();
     // "Alternativ tidsvisning": the options window at its display settings.
     void visTidsvisningsvalg();
+    // "Historikk" from the context menu: the history of the selected runner (empty: everyone).
+    void visHistorikk(const QString& startnr);
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void changeEvent(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
     void retranslate();

@@ -25,6 +25,25 @@ inline void settListehoyde(QListWidget* l, int linjer)
     l->setFixedHeight(linje * linjer + 2 * l->frameWidth() + 2);
 }
 
+// Puts the lines into the list in place: a line whose text is unchanged is left alone, changed
+// lines get their new text, and only the lines beyond the new count go or come. Clearing and
+// refilling instead would throw away and create every item on each registration. The current
+// line stays where it was when it still exists; the callers set it afterwards.
+inline void settLinjer(QListWidget* l, const QStringList& linjer)
+{
+    const int n = int(linjer.size());
+    while (l->count() > n)
+        delete l->takeItem(l->count() - 1);
+    const int felles = l->count();
+    for (int i = 0; i < felles; ++i) {
+        QListWidgetItem* it = l->item(i);
+        if (it->text() != linjer[i])
+            it->setText(linjer[i]);
+    }
+    for (int i = felles; i < n; ++i)
+        l->addItem(linjer[i]);
+}
+
 // Scroll bars are reached by Tab and moved with the arrow keys; a click on one leaves the
 // keyboard where it was.
 inline void settTabFokus(QScrollBar* scroll) { scroll->setFocusPolicy(Qt::TabFocus); }

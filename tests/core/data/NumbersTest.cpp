@@ -3,7 +3,60 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+#include <QRandomGenerator>
+#include <QStringList>
+
+#include <cmath>
+#include <cstring>
+
 namespace {
+
+// The reading as it was first written (characters gathered into a QByteArray, read by Qt):
+// the reference the stack-buffer reading must match bit for bit.
+double LesTallReferanse(const QString& text)
+{
+    QByteArray num;
+    num.reserve(text.size());
+    bool digits = false, point = false, exponent = false, expDigits = false;
+    for (QChar qc : text) {
+        const char16_t c = qc.unicode();
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r')
+            continue;
+        if ((c == '-' || c == '+') && num.isEmpty()) {
+            num.append(char(c));
+        } else if (c >= '0' && c <= '9') {
+            num.append(char(c));
+            if (exponent)
+                expDigits = true;
+            else
+                digits = true;
+        } else if (c == '.' && !point && !exponent) {
+            num.append('.');
+            point = true;
+        } else if ((c == 'e' || c == 'E' || c == 'd' || c == 'D') && digits && !exponent) {
+            num.append('e');
+            exponent = true;
+        } else if ((c == '-' || c == '+') && exponent && num.endsWith('e')) {
+            num.append(char(c));
+        } else {
+            break;
+        }
+    }
+    if (!digits)
+        return 0.0;
+    if (exponent && !expDigits) {
+        while (!num.isEmpty() && (num.endsWith('e') || num.endsWith('-') || num.endsWith('+')))
+            num.chop(1);
+    }
+    bool ok = false;
+    const double v = num.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return 0.0;
+    return v;
+}
+
+bool sammeBiter(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 TEST(LesTall, ReadsLeniently)
 {
@@ -22,6 +75,57 @@ TEST(LesTall, ReadsLeniently)
     EXPECT_EQ(LesHeltall(QStringLiteral(" 5 ")), LesHeltall(QStringLiteral("5")));
     EXPECT_EQ(LesHeltall(QStringLiteral("2.5")), 2);  // halves to even
     EXPECT_EQ(LesHeltall(QStringLiteral("3.5")), 4);
+}
+
+TEST(LesTall, SameBitsAsTheReferenceReading)
+{
+    // Signs, exponents, overflow and underflow, subnormals, rounding boundaries, and texts
+    // longer than the stack buffer.
+    QStringList faste = {
+        {}, QStringLiteral("+-5"), QStringLiteral("-+5"), QStringLiteral("++5"), QStringLiteral("--5"),
+        QStringLiteral("+.5"), QStringLiteral("-."), QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("-0"),
+        QStringLiteral("+0"), QStringLiteral("1e+5"), QStringLiteral("1e+-5"), QStringLiteral("12e-"),
+        QStringLiteral("12e+"), QStringLiteral("1."), QStringLiteral(".e5"), QStringLiteral("1.e5"),
+        QStringLiteral("1d3"), QStringLiteral("1D-3"), QStringLiteral("1 e 5"), QStringLiteral("1e5.5"),
+        QStringLiteral("1ee5"), QStringLiteral("e5"), QStringLiteral("1e400"), QStringLiteral("-1e400"),
+        QStringLiteral("1e-400"), QStringLiteral("-1e-400"), QStringLiteral("4.9e-324"), QStringLiteral("1e-310"),
+        QStringLiteral("-2.2250738585072011e-308"), QStringLiteral("1.7976931348623157e308"),
+        QStringLiteral("1.7976931348623159e308"), QStringLiteral("9007199254740993"),
+        QStringLiteral("0.30000000000000004"), QStringLiteral("1e0400"), QStringLiteral("00012"),
+        QStringLiteral(" 43200.52"), QStringLiteral("12,5"), QStringLiteral("\t-\r\n3"), QStringLiteral("7\u00A0"),
+        QStringLiteral("\u0663"), QStringLiteral("1\u20AC"),
+    };
+    for (int n : {63, 64, 65, 100, 800, 5000}) {
+        faste << QString(n, QLatin1Char('9')) << QStringLiteral("9.") + QString(n, QLatin1Char('9'))
+              << QStringLiteral("0.") + QString(n, QLatin1Char('0')) + QStringLiteral("1")
+              << QString(n, QLatin1Char(' ')) + QStringLiteral("-12.5")
+              << QStringLiteral("1") + QString(n, QLatin1Char('0')) + QStringLiteral("e-") + QString::number(n);
+    }
+    for (const QString& t : faste)
+        EXPECT_TRUE(sammeBiter(LesTall(t), LesTallReferanse(t))) << t.toStdString();
+
+    // Random texts over the characters the reading cares about, and numbers in every written form.
+    QRandomGenerator rng(22);
+    const char tegn[] = "0123456789.-+eEdD \t\n,x";
+    for (int i = 0; i < 200000; ++i) {
+        QString t;
+        const int lengde = int(rng.bounded(1, 25));
+        for (int j = 0; j < lengde; ++j)
+            t += QLatin1Char(rng.bounded(100) < 55 ? char('0' + rng.bounded(10)) : tegn[rng.bounded(int(sizeof tegn) - 1)]);
+        ASSERT_TRUE(sammeBiter(LesTall(t), LesTallReferanse(t))) << t.toStdString();
+    }
+    for (int i = 0; i < 50000; ++i) {
+        const double v = (rng.generateDouble() - 0.3) * std::pow(10.0, int(rng.bounded(40)) - 20);
+        quint64 biter = rng.generate64();
+        double tilfeldig = 0;
+        std::memcpy(&tilfeldig, &biter, sizeof tilfeldig);
+        QStringList former = {Tallform(v), Tallform(v, 15), QString::number(v, 'g', 17),
+                              QString::number(v, 'e', int(rng.bounded(20))), QString::number(v, 'f', int(rng.bounded(9)))};
+        if (std::isfinite(tilfeldig))
+            former << QString::number(tilfeldig, 'g', 17);
+        for (const QString& t : former)
+            ASSERT_TRUE(sammeBiter(LesTall(t), LesTallReferanse(t))) << t.toStdString();
+    }
 }
 
 TEST(Tallform, SignedDecimalForm)

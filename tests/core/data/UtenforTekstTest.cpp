@@ -35,7 +35,7 @@ TEST(UtenforTekst, Utf8KjennesIgjenEllersTegnsett1252)
         {"code page 1252 punctuation", QByteArray("\x80 \x96 \x93x\x94"), false, QStringLiteral("€ – “x”")},
         {"ASCII only", QByteArray("Ola Nordmann"), false, QStringLiteral("Ola Nordmann")},
         {"a sequence cut short at the end", QByteArray("\xC3\x85se \xC3"), false, QString()},
-        {"a continuation byte alone", QByteArray("a\x85b"), false, QString()},
+        {"a continuation byte alone", QByteArray("a\x85" "b"), false, QString()},
         {"an overlong form", QByteArray("\xC0\xAF"), false, QString()},
         {"a surrogate half in UTF-8", QByteArray("\xED\xA0\x80"), false, QString()},
         {"past U+10FFFF", QByteArray("\xF4\x90\x80\x80"), false, QString()},

@@ -24,6 +24,8 @@
 #include <functional>
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 
 struct Loper {
@@ -646,6 +648,96 @@ TEST(HtmlPublisering, SkriverFraEnKopiOgSiderMedOppfrisking)
     EXPECT_TRUE(side.contains(QStringLiteral("Endret")));
     EXPECT_TRUE(side.contains(QStringLiteral("Senere")));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+// The file's identity: a page written again through a temporary file and a rename is a new file.
+struct Filid {
+    quint64 inode = 0;
+    bool operator==(const Filid&) const = default;
+};
+Filid filid(const QString& fil)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(fil).constData(), &st) != 0)
+        return {};
+    return {quint64(st.st_ino)};
+}
+
+TEST(HtmlPublisering, EnOmskrivingRorBareSideneSomEndretSeg)
+{
+    // 25 names, 10 a page, start list in start-number order: a new first name on row 25 changes
+    // the last start-number page and, in name order, whichever page the name lands on.
+    SettNorsk();
+    auto k = femogtjue();
+    QTemporaryDir dir;
+    HtmlValg v;
+    v.inn.klasser = false;
+    v.inn.navnPrSide = QStringLiteral("10");
+    v.sti = dir.filePath(QStringLiteral("live.htm"));
+    HtmlPublisering pub;
+    QList<HtmlResultat> ferdige;
+    QObject::connect(&pub, &HtmlPublisering::ferdig, [&](const HtmlResultat& r) { ferdige << r; });
+    ListeTilstand t;
+    pub.publiser(*k, t, v);
+    pub.vent();
+    ASSERT_EQ(ferdige.size(), 1);
+    ASSERT_TRUE(ferdige[0].ok);
+    EXPECT_EQ(ferdige[0].uendret, 0);
+    const QStringList filer = ferdige[0].skrevet;
+    ASSERT_EQ(filer.size(), 6);
+    QList<Filid> for_;
+    QList<QByteArray> innhold;
+    for (const QString& f : filer) {
+        for_ << filid(f);
+        innhold << readBytes(f);
+    }
+
+    // Nothing changed: nothing is written.
+    pub.publiser(*k, t, v);
+    pub.vent();
+    ASSERT_EQ(ferdige.size(), 2);
+    EXPECT_TRUE(ferdige[1].ok);
+    EXPECT_EQ(ferdige[1].skrevet, filer);
+    EXPECT_EQ(ferdige[1].uendret, 6);
+    for (int i = 0; i < filer.size(); ++i)
+        EXPECT_EQ(filid(filer[i]), for_[i]) << filer[i].toStdString();
+
+    // One name changed: exactly the pages whose bytes differ are new files, with the new bytes.
+    k->Deltaker[25][Kol::Fornavn] = QStringLiteral("Aaberg");
+    pub.publiser(*k, t, v);
+    pub.vent();
+    ASSERT_EQ(ferdige.size(), 3);
+    EXPECT_TRUE(ferdige[2].ok);
+    int endret = 0;
+    for (int i = 0; i < filer.size(); ++i) {
+        const QByteArray na = readBytes(filer[i]);
+        const bool ny = na != innhold[i];
+        endret += ny;
+        EXPECT_EQ(filid(filer[i]) != for_[i], ny) << filer[i].toStdString();
+    }
+    EXPECT_GE(endret, 2);
+    EXPECT_LT(endret, 6);
+    EXPECT_EQ(ferdige[2].uendret, 6 - endret);
+    EXPECT_TRUE(readBytes(filer[2]).contains("Aaberg")); // the last page of start-number order
+    // No temporary file is left behind.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 6);
+}
+
+TEST(HtmlSider, KodingAvLangeTeksterMedOgUtenTegnreferanser)
+{
+    // Long runs of ASCII around letters the code page holds and characters it does not, so
+    // that the buffer must grow in the middle of a page.
+    const QString ascii = QString(5000, QLatin1Char('a'));
+    EXPECT_EQ(HtmlKod(ascii), QByteArray(5000, 'a'));
+    QString blandet;
+    QByteArray ventet;
+    for (int i = 0; i < 300; ++i) {
+        blandet += QStringLiteral("ab\u00F8") + QString::fromUtf8("\xF0\x9F\x8F\x83") + QChar(0x0141) + QChar(0xD800);
+        ventet += QByteArray("ab\xF8&#127939;&#321;&#55296;");
+    }
+    EXPECT_EQ(HtmlKod(blandet), ventet);
+    EXPECT_EQ(HtmlKod(QString()), QByteArray());
+    EXPECT_EQ(HtmlKod(QString(QChar(0xDC00))), QByteArray("&#56320;"));
 }
 
 TEST(HtmlSider, UtenLivePubliseringIngenOppfrisking)

@@ -8,6 +8,10 @@
 #include "journal/Journal.h"
 #include "timing/Timing.h"
 
+#include <QRandomGenerator>
+
+#include <cmath>
+#include <cstring>
 #include <tuple>
 
 namespace {
@@ -338,6 +342,97 @@ TEST(SortLoperTest, ExchangeOrderOfEqualKeys)
     RangeringTabell ett{{0, 0}, {7, 9}};
     SortLoper(ett, 1);
     EXPECT_EQ(ett[1].rad, 9);
+}
+
+// The ranking as it was first written: the best time in every mode, and the exchange sort
+// itself. The reference for the order the faster ranking must leave, ties included.
+void SortLoperReferanse(RangeringTabell& r, int n)
+{
+    for (int i = 1; i <= n; ++i)
+        for (int j = i + 1; j <= n; ++j)
+            if (r[i].nokkel > r[j].nokkel)
+                std::swap(r[i], r[j]);
+}
+
+RangeringTabell RangeringReferanse(const Competition& k, int sted, int tidsvisning)
+{
+    RangeringTabell r(1);
+    const int kol = StedKolonne(sted);
+    const float best = BesteTid(k, kol);
+    for (int rad = 1; rad <= k.AntallDeltakere; ++rad) {
+        const int p = k.framdrift(rad);
+        if (p == 0 || p < sted)
+            continue;
+        float v = VisningsTid(float(k.tall(rad, kol)), float(k.tall(rad, Kol::Starttid)), best, tidsvisning);
+        if (std::fabs(v) < 0.02f)
+            v = 0.001f;
+        if (v < 0)
+            v += 900000.0f;
+        r.push_back({v, rad});
+    }
+    SortLoperReferanse(r, AntallRangert(r));
+    return r;
+}
+
+bool sammeRangering(const RangeringTabell& a, const RangeringTabell& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 1; i < a.size(); ++i)
+        if (a[i].rad != b[i].rad || std::memcmp(&a[i].nokkel, &b[i].nokkel, sizeof(float)) != 0)
+            return false;
+    return true;
+}
+
+TEST(SortLoperTest, SameOrderAsTheExchangesOnRandomKeys)
+{
+    // Few distinct values, so that most keys have equals; lengths from 0 to a full field.
+    QRandomGenerator rng(22);
+    for (int runde = 0; runde < 3000; ++runde) {
+        const int n = runde < 2900 ? int(rng.bounded(40)) : int(rng.bounded(900, 1001));
+        const int verdier = 1 + int(rng.bounded(n + 1));
+        RangeringTabell r(1);
+        for (int i = 1; i <= n; ++i)
+            r.push_back({float(rng.bounded(verdier)) * 0.25f - 2.0f, i});
+        RangeringTabell ventet = r;
+        SortLoperReferanse(ventet, n);
+        SortLoper(r, n);
+        ASSERT_TRUE(sammeRangering(r, ventet)) << "round " << runde << ", " << n << " keys";
+    }
+    // A key that compares with nothing, and infinities, still leave what the exchanges leave.
+    RangeringTabell r{{0, 0}, {3, 1}, {std::nanf(""), 2}, {1, 3}, {-INFINITY, 4}, {1, 5}, {INFINITY, 6}, {0, 7}};
+    RangeringTabell ventet = r;
+    SortLoperReferanse(ventet, 7);
+    SortLoper(r, 7);
+    for (int i = 1; i <= 7; ++i)
+        EXPECT_EQ(r[i].rad, ventet[i].rad) << i;
+}
+
+TEST_F(TimingTest, RankingOfRandomRacesAsTheExchangeSortLeavesIt)
+{
+    // Races where many runners share a start time and a passing time (whole seconds on a
+    // coarse clock), some have skipped the place, some not started, in every display mode.
+    QRandomGenerator rng(2026);
+    for (int runde = 0; runde < 60; ++runde) {
+        const int n = runde < 50 ? int(rng.bounded(1, 120)) : 1000;
+        lag(n, 3);
+        for (int i = 1; i <= n; ++i) {
+            for (int kol = Kol::Starttid; kol <= StedKolonne(4); ++kol)
+                k.celle(i, kol).clear();
+            const int framdrift = int(rng.bounded(5));
+            k.celle(i, Kol::Framdrift) = QString::number(framdrift);
+            const double start = 36000 + 30 * int(rng.bounded(4));
+            if (framdrift >= 1)
+                k.celle(i, Kol::Starttid) = Tallform(start);
+            for (int sted = 2; sted <= framdrift; ++sted)
+                if (rng.bounded(8) != 0)
+                    k.celle(i, StedKolonne(sted)) = Tallform(start + 60 * (sted - 1) + int(rng.bounded(6)));
+        }
+        for (int sted = 1; sted <= 4; ++sted)
+            for (int modus = 1; modus <= 3; ++modus)
+                ASSERT_TRUE(sammeRangering(Rangering(k, sted, modus), RangeringReferanse(k, sted, modus)))
+                    << "round " << runde << ", place " << sted << ", mode " << modus;
+    }
 }
 
 TEST_F(TimingTest, TwentyEntriesScrolled)

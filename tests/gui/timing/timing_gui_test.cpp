@@ -201,6 +201,42 @@ TEST_F(TimingGui, SpaceBarRegistersEachPressAndRefreshesTheTimeList)
     EXPECT_EQ(l->lisNavn->count(), 3);
 }
 
+TEST_F(TimingGui, ARegistrationChangesTheLinesInPlace)
+{
+    // Twenty due at the start: after a press the first line shows the next runner and one line
+    // fewer is hidden below, but the list keeps its line objects; the time list at the start
+    // (equal keys, row order) gains its new entry at the end and keeps the others' lines.
+    lag(20);
+    TaTiden* t = taTiden();
+    TidsListe* l = tidsListe();
+    start(1, 36000);
+    l->OppdaterForm();
+    t->OppdaterForm();
+    ASSERT_EQ(t->lisNavn->count(), 16);
+    QList<QListWidgetItem*> linjer;
+    for (int i = 0; i < 16; ++i)
+        linjer << t->lisNavn->item(i);
+    QListWidgetItem* forsteITidslisten = l->lisNavn->item(0);
+    t->lisNavn->setCurrentRow(0);
+    klokke = 36001;
+    QTest::keyClick(t->lisNavn, Qt::Key_Space);
+    ASSERT_EQ(t->lisNavn->count(), 16);
+    for (int i = 0; i < 16; ++i) {
+        EXPECT_EQ(t->lisNavn->item(i), linjer[i]) << i;
+        EXPECT_EQ(t->lisNavn->item(i)->text(), QStringLiteral("%1 - F%1 E%1").arg(i + 3));
+    }
+    EXPECT_EQ(t->lisNavn->currentRow(), 0);
+    EXPECT_EQ(tekster(l->lisNavn), (QStringList{QStringLiteral("1 - F1 E1"), QStringLiteral("2 - F2 E2")}));
+    EXPECT_EQ(l->lisNavn->item(0), forsteITidslisten);
+    // Down to three due: the lines beyond go, the first ones stay.
+    for (int r = 3; r <= 19; ++r)
+        start(r, 36002);
+    t->OppdaterForm();
+    EXPECT_EQ(tekster(t->lisNavn), QStringList{QStringLiteral("20 - F20 E20")});
+    EXPECT_EQ(t->lisNavn->item(0), linjer[0]);
+    EXPECT_EQ(t->lisNavn->currentRow(), 0);
+}
+
 TEST_F(TimingGui, AHeldSpaceBarStartsOnlyOne)
 {
     lag(3);

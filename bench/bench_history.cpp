@@ -1,0 +1,149 @@
+// The race's history of a 1000-runner race with ten places (20,000 journal events in three
+// journals): opening the history window and filtering it as a start number is typed.
+#include <benchmark/benchmark.h>
+
+#include "data/Competition.h"
+#include "data/Numbers.h"
+#include "history/Historikk.h"
+#include "journal/Journal.h"
+#include "timing/Timing.h"
+#include "timing/frmHistorikk.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+QApplication* historikkApp()
+{
+    static int argc = 1;
+    static char navn[] = "rennteller_bench";
+    static char* argv[] = {navn, nullptr};
+    if (!qApp) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        new QApplication(argc, argv);
+    }
+    return qobject_cast<QApplication*>(qApp);
+}
+
+// Writes every reported change as a journal line, to the journal file in use.
+class Skriver : public EndringsMottaker {
+public:
+    Skriver() { SettEndringsMottaker(this); }
+    ~Skriver() override { SettEndringsMottaker(nullptr); }
+    void apne(const QString& sti, const QDateTime& start)
+    {
+        f.close();
+        f.setFileName(sti);
+        (void)f.open(QIODevice::WriteOnly);
+        JournalHendelse hode;
+        hode.e.hva = QStringLiteral("journal");
+        hode.tid = start;
+        tid = start;
+        nr = 0;
+        f.write(JournalLinje(hode));
+    }
+    void endring(const Competition&, const CelleEndring& e) override
+    {
+        JournalHendelse h;
+        h.nr = ++nr;
+        tid = tid.addMSecs(250);
+        h.tid = tid;
+        h.e = e;
+        f.write(JournalLinje(h));
+    }
+    QFile f;
+    QDateTime tid;
+    qint64 nr = 0;
+};
+
+struct Renn {
+    QTemporaryDir dir{QStringLiteral("history-bench-XXXXXX")};
+    std::unique_ptr<Competition> k = std::make_unique<Competition>();
+    QStringList filer;
+
+    Renn()
+    {
+        StandardKonkurranse(*k);
+        k->AntallDeltakere = MaksDeltakere;
+        k->AntallPoster = 9;
+        for (int i = 1; i <= MaksDeltakere; ++i) {
+            k->celle(i, Kol::Startnr) = QString::number(i);
+            k->celle(i, Kol::Fornavn) = QStringLiteral("Fornavn%1").arg(i);
+            k->celle(i, Kol::Etternavn) = QStringLiteral("Etternavn%1").arg(i);
+            k->celle(i, Kol::Framdrift) = QStringLiteral("0");
+        }
+        const QString fil = dir.filePath(QStringLiteral("renn.kon"));
+        const QString mappe = HistorikkMappe(fil, QString());
+        QDir().mkpath(mappe);
+        Skriver s;
+        QDateTime t(QDate(2026, 3, 12), QTime(9, 0), Qt::UTC);
+        // Two journals closed by saves, the third in use: every runner at all ten places.
+        const QStringList navn = {mappe + QStringLiteral("/20260312-100000-000.journal"),
+                                  mappe + QStringLiteral("/20260312-110000-000.journal"), fil + QStringLiteral(".journal")};
+        for (int sted = 1; sted <= 10; ++sted) {
+            const int j = sted <= 3 ? 0 : sted <= 6 ? 1 : 2;
+            if (s.f.fileName() != navn[j]) {
+                s.apne(navn[j], t.addSecs(3600 * j));
+                filer << navn[j];
+            }
+            for (int r = 1; r <= MaksDeltakere; ++r)
+                RegistrerTid(*k, r, sted, float(36000 + 60 * sted + r * 0.5));
+        }
+        s.f.close();
+    }
+};
+
+Renn& renn()
+{
+    static Renn r;
+    return r;
+}
+
+// Opening: the journals read, the lines made, the list shown (the window's whole refresh).
+void BM_HistorikkApnes(benchmark::State& state)
+{
+    historikkApp();
+    Renn& r = renn();
+    frmHistorikk w(*r.k, [&r] { return r.filer; });
+    w.resize(760, 460);
+    for (auto _ : state)
+        w.OppdaterForm();
+    state.counters["events"] = double(20000);
+    state.counters["entries"] = double(w.historikk().poster.size());
+}
+BENCHMARK(BM_HistorikkApnes)->Unit(benchmark::kMillisecond);
+
+// One key typed in the start number filter: the list filtered and shown again.
+void BM_HistorikkFiltrererVedTasting(benchmark::State& state)
+{
+    historikkApp();
+    Renn& r = renn();
+    frmHistorikk w(*r.k, [&r] { return r.filer; });
+    w.OppdaterForm();
+    const QStringList taster = {QStringLiteral("5"), QStringLiteral("57"), QStringLiteral("573"), QStringLiteral("57"),
+                                QStringLiteral("5"), QString()};
+    int i = 0;
+    for (auto _ : state) {
+        w.texStartnr->setText(taster[i]);
+        i = (i + 1) % int(taster.size());
+    }
+}
+BENCHMARK(BM_HistorikkFiltrererVedTasting)->Unit(benchmark::kMillisecond);
+
+// The core alone: reading and making the lines.
+void BM_HistorikkLesOgLinjer(benchmark::State& state)
+{
+    Renn& r = renn();
+    for (auto _ : state) {
+        const Historikk h = LesHistorikk(r.filer);
+        benchmark::DoNotOptimize(HistorikkLinjer(*r.k, h));
+    }
+}
+BENCHMARK(BM_HistorikkLesOgLinjer)->Unit(benchmark::kMillisecond);
+} // namespace

@@ -1,0 +1,475 @@
+#include "Historikk.h"
+
+#include "data/Competition.h"
+#include "data/Numbers.h"
+#include "data/TimeText.h"
+#include "timing/Timing.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+QString tr(const char* text) { return QCoreApplication::translate("Historikk", text); }
+
+const QString kAngre = QStringLiteral("hundo");
+const QString kGjorOm = QStringLiteral("hredo");
+
+QString refNokkel(const QString& journal, qint64 nr) { return journal + QLatin1Char('#') + QString::number(nr); }
+
+bool tidKolonne(int kol) { return kol >= Kol::Starttid && kol <= StedKolonne(MaksPoster + 1); }
+
+// The cell the entry is about: its first cell other than the progress (which follows the
+// time), or the progress when that is all it changed.
+const HistorikkCelle* hovedcelle(const HistorikkPost& p)
+{
+    for (const HistorikkCelle& c : p.celler)
+        if (c.kol != Kol::Framdrift)
+            return &c;
+    return p.celler.empty() ? nullptr : &p.celler.front();
+}
+
+int postSted(const HistorikkPost& p)
+{
+    if (p.sted > 0)
+        return p.sted;
+    const HistorikkCelle* c = hovedcelle(p);
+    return c && tidKolonne(c->kol) ? c->kol - 14 : 0;
+}
+
+QString stedNavn(const Competition& k, int sted)
+{
+    if (sted >= 1 && sted <= MaksPoster + 1 && !k.Postnavn[size_t(sted - 1)].isEmpty())
+        return k.Postnavn[size_t(sted - 1)];
+    return sted > 0 ? QString::number(sted) : QString();
+}
+
+QString verdiTekst(const Competition& k, int kol, const QString& v)
+{
+    if (v.trimmed().isEmpty())
+        return QString();
+    if (kol == Kol::Framdrift) {
+        const int p = LesHeltall(v);
+        return p <= 0 ? tr("ikke startet") : stedNavn(k, p);
+    }
+    if (tidKolonne(kol))
+        return TidTilTekst(float(LesTall(v)), true, true, false);
+    return v;
+}
+
+QString tidTekst(const QDateTime& t) { return t.toLocalTime().toString(QStringLiteral("HH:mm:ss")); }
+
+// The time of day of many entries: the offset from UTC looked up once an hour, since turning
+// every time into local time on its own is what would make a long history slow to open.
+class Klokkeslett {
+public:
+    QString tekst(const QDateTime& t)
+    {
+        const qint64 ms = t.toMSecsSinceEpoch();
+        const qint64 time = ms / 3600000;
+        auto it = forskyvning_.constFind(time);
+        if (it == forskyvning_.constEnd())
+            it = forskyvning_.insert(time, t.toLocalTime().offsetFromUtc());
+        qint64 s = (ms / 1000 + *it) % 86400;
+        if (s < 0)
+            s += 86400;
+        const int h = int(s / 3600), m = int(s / 60 % 60), sek = int(s % 60);
+        const QChar tekst[8] = {QChar(u'0' + h / 10), QChar(u'0' + h % 10), u':', QChar(u'0' + m / 10),
+                                QChar(u'0' + m % 10), u':', QChar(u'0' + sek / 10), QChar(u'0' + sek % 10)};
+        return QString(tekst, 8);
+    }
+
+private:
+    QHash<qint64, int> forskyvning_;
+};
+
+// Does this event continue the entry (the progress after the time of one registration)?
+bool fortsetter(const HistorikkPost& p, const JournalHendelse& j, const QString& pc)
+{
+    const CelleEndring& e = j.e;
+    if (e.hva != p.hva || e.rad != p.rad || e.sted != p.sted || e.startnr != p.startnr || pc != p.pc)
+        return false;
+    if (e.hva == kAngre || e.hva == kGjorOm) {
+        if (p.mal < 0)
+            return false;
+    }
+    for (const HistorikkCelle& c : p.celler)
+        if (c.kol == e.kol)
+            return false;
+    return true;
+}
+
+QString pcAv(const JournalHendelse& j)
+{
+    for (const auto& [navn, verdi] : j.andre)
+        if (navn == "pc")
+            return verdi;
+    return QString();
+}
+}
+
+QString HistorikkMappe(const QString& konkurransefil, const QString& datamappe)
+{
+    return ArkivMappe(JournalSti(konkurransefil, datamappe));
+}
+
+QStringList HistorikkJournaler(const QString& konkurransefil, const QString& datamappe, const QString& gjeldende)
+{
+    QStringList filer;
+    const QDir mappe(HistorikkMappe(konkurransefil, datamappe));
+    // The names begin with the time of the move, so their order is the order of the journals.
+    const QStringList navn = mappe.entryList({QStringLiteral("*.journal")}, QDir::Files, QDir::Name);
+    for (const QString& n : navn)
+        if (!n.endsWith(QLatin1String(".aside.journal")))
+            filer << mappe.filePath(n);
+    if (!gjeldende.isEmpty() && QFileInfo(gjeldende).isFile())
+        filer << gjeldende;
+    return filer;
+}
+
+void LeggTilJournal(Historikk& h, const JournalInnhold& journal, const QString& fil)
+{
+    h.skadde += journal.skadde;
+    if (!journal.harHode)
+        return;
+    const QString id = journal.hode.tid.toUTC().toString(Qt::ISODateWithMs);
+    // The same journal twice (moved to the history folder while being read, say) counts once.
+    if (h.journaler.contains(id))
+        return;
+    const int ji = int(h.journaler.size());
+    h.journaler << id;
+    h.filer << fil;
+    HistorikkPost* forrige = nullptr;
+    for (const JournalHendelse& j : journal.hendelser) {
+        const CelleEndring& e = j.e;
+        if (e.rad < 1 || e.rad > MaksDeltakere || e.kol < 0 || e.kol >= AntallKolonner)
+            continue;
+        const QString pc = pcAv(j);
+        int mal = -1;
+        if (e.hva == kAngre || e.hva == kGjorOm)
+            mal = h.postVedRef.value(refNokkel(e.refJournal, e.refNr), -1);
+        if (forrige && forrige->journal == ji && forrige->mal == mal && fortsetter(*forrige, j, pc)) {
+            forrige->celler.push_back({e.kol, e.gammel, e.ny});
+            continue;
+        }
+        HistorikkPost p;
+        p.journal = ji;
+        p.nr = j.nr;
+        p.tid = j.tid;
+        p.hva = e.hva;
+        p.pc = pc;
+        p.rad = e.rad;
+        p.startnr = e.startnr;
+        p.sted = e.sted;
+        p.celler.push_back({e.kol, e.gammel, e.ny});
+        p.mal = mal;
+        if (mal >= 0)
+            h.poster[size_t(mal)].angret = e.hva == kAngre;
+        h.postVedRef.insert(refNokkel(id, j.nr), int(h.poster.size()));
+        h.poster.push_back(std::move(p));
+        forrige = &h.poster.back();
+    }
+}
+
+Historikk LesHistorikk(const QStringList& journalfiler)
+{
+    Historikk h;
+    for (const QString& fil : journalfiler) {
+        JournalInnhold j;
+        QString feil;
+        if (!LesJournal(fil, j, &feil)) {
+            h.feil << fil + QStringLiteral(": ") + feil;
+            continue;
+        }
+        LeggTilJournal(h, j, fil);
+    }
+    return h;
+}
+
+QString HistorikkTypeNavn(const QString& hva)
+{
+    if (hva == QLatin1String("reg")) return tr("Registrering");
+    if (hva == QLatin1String("start")) return tr("Automatisk start");
+    if (hva == QLatin1String("startall")) return tr("Fellesstart");
+    if (hva == QLatin1String("undo")) return tr("Angret");
+    if (hva == QLatin1String("edit")) return tr("Redigert");
+    if (hva == QLatin1String("import")) return tr("Import");
+    if (hva == QLatin1String("import-undo")) return tr("Import angret");
+    if (hva == kAngre) return tr("Angret i historikken");
+    if (hva == kGjorOm) return tr("Gjort om");
+    return hva;
+}
+
+QStringList HistorikkTyper()
+{
+    return {QStringLiteral("reg"),  QStringLiteral("start"),  QStringLiteral("startall"),
+            QStringLiteral("undo"), QStringLiteral("edit"),   QStringLiteral("import"),
+            QStringLiteral("import-undo"), kAngre, kGjorOm};
+}
+
+std::vector<HistorikkLinje> HistorikkLinjer(const Competition& k, const Historikk& h)
+{
+    // Names by start number, looked up once: the rows may have been sorted since.
+    QHash<QString, int> radVedNr;
+    const int n = qBound(0, k.AntallDeltakere, MaksDeltakere);
+    for (int r = n; r >= 1; --r)
+        radVedNr.insert(k.Deltaker[size_t(r)][Kol::Startnr].trimmed(), r);
+    const QString angret = tr(" (angret)");
+    Klokkeslett klokke;
+    std::vector<HistorikkLinje> linjer;
+    linjer.reserve(h.poster.size());
+    for (int i = int(h.poster.size()) - 1; i >= 0; --i) {
+        const HistorikkPost& p = h.poster[size_t(i)];
+        HistorikkLinje l;
+        l.post = i;
+        l.tid = klokke.tekst(p.tid);
+        l.hva = HistorikkTypeNavn(p.hva);
+        if (p.angret)
+            l.hva += angret;
+        if (!p.pc.isEmpty())
+            l.hva += QStringLiteral(" (") + p.pc + QLatin1Char(')');
+        l.startnr = p.startnr;
+        int rad = p.startnr.isEmpty() ? p.rad : radVedNr.value(p.startnr, 0);
+        if (rad >= 1 && rad <= n)
+            l.navn = k.Deltaker[size_t(rad)][Kol::Fornavn] + QLatin1Char(' ') + k.Deltaker[size_t(rad)][Kol::Etternavn];
+        l.sted = stedNavn(k, postSted(p));
+        if (const HistorikkCelle* c = hovedcelle(p)) {
+            l.gammel = verdiTekst(k, c->kol, c->gammel);
+            l.ny = verdiTekst(k, c->kol, c->ny);
+        }
+        linjer.push_back(std::move(l));
+    }
+    return linjer;
+}
+
+std::vector<int> FiltrerHistorikk(const Historikk& h, const std::vector<HistorikkLinje>& linjer,
+                                  const HistorikkFilter& f)
+{
+    std::vector<int> valgt;
+    valgt.reserve(linjer.size());
+    const QString nr = f.startnr.trimmed();
+    for (size_t i = 0; i < linjer.size(); ++i) {
+        const HistorikkLinje& l = linjer[i];
+        if (!nr.isEmpty() && l.startnr != nr)
+            continue;
+        const HistorikkPost& p = h.poster[size_t(l.post)];
+        if (f.sted > 0 && postSted(p) != f.sted)
+            continue;
+        if (!f.hva.isEmpty() && p.hva != f.hva)
+            continue;
+        valgt.push_back(int(i));
+    }
+    return valgt;
+}
+
+QString HistorikkTekst(const std::vector<HistorikkLinje>& linjer, const std::vector<int>& valgt)
+{
+    // A tab or line break inside a field would split it: they become blanks.
+    auto felt = [](QString s) {
+        for (QChar& c : s)
+            if (c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+                c = QLatin1Char(' ');
+        return s;
+    };
+    QString t = QStringList{tr("Tid"), tr("Type"), tr("Startnr"), tr("Navn"), tr("Sted"), tr("Før"), tr("Etter")}
+                    .join(QLatin1Char('\t'))
+        + QLatin1Char('\n');
+    for (int i : valgt) {
+        const HistorikkLinje& l = linjer[size_t(i)];
+        t += QStringList{l.tid, felt(l.hva), felt(l.startnr), felt(l.navn), felt(l.sted), l.gammel, l.ny}.join(
+                 QLatin1Char('\t'))
+            + QLatin1Char('\n');
+    }
+    return t;
+}
+
+// ---- undo and redo ----
+
+namespace {
+struct Skriving {
+    int rad;
+    int kol;
+    QString verdi;
+    CelleEndring mal;
+};
+
+class Steg {
+public:
+    Steg(const Competition& k, const Historikk& h) : k_(k), h_(h) {}
+
+    // One entry taken back (tilbake) or done again; false with the message when it cannot be.
+    bool gjor(int post, bool tilbake)
+    {
+        const HistorikkPost& p = h_.poster[size_t(post)];
+        const int rad = finnRad(p);
+        if (rad < 1) {
+            melding = tr("Startnr %1 finnes ikke lenger i konkurransen.").arg(p.startnr);
+            return false;
+        }
+        bool bareFramdrift = true;
+        for (const HistorikkCelle& c : p.celler)
+            bareFramdrift = bareFramdrift && c.kol == Kol::Framdrift;
+        CelleEndring mal;
+        mal.hva = tilbake ? kAngre : kGjorOm;
+        mal.sted = postSted(p);
+        mal.refJournal = h_.journaler.value(p.journal);
+        mal.refNr = p.nr;
+        // Undone, the cells go back in the opposite order: the progress before the time.
+        std::vector<HistorikkCelle> celler = p.celler;
+        if (tilbake)
+            std::reverse(celler.begin(), celler.end());
+        for (const HistorikkCelle& c : celler) {
+            const QString& fra = tilbake ? c.ny : c.gammel;
+            const QString& til = tilbake ? c.gammel : c.ny;
+            const bool lik = verdi(rad, c.kol).trimmed() == fra.trimmed();
+            if (c.kol == Kol::Framdrift && !bareFramdrift) {
+                // The progress follows only while nothing moved it since: a participant who
+                // has passed a later place in the meantime keeps that progress.
+                if (lik)
+                    sett(rad, c.kol, til, mal);
+                continue;
+            }
+            if (!lik) {
+                melding = nekt(p, post, c.kol, tilbake);
+                return false;
+            }
+            sett(rad, c.kol, til, mal);
+        }
+        return true;
+    }
+
+    std::vector<Skriving> skrivinger;
+    QString melding;
+
+private:
+    int finnRad(const HistorikkPost& p) const
+    {
+        const int n = qBound(0, k_.AntallDeltakere, MaksDeltakere);
+        auto nr = [&](int r) { return k_.Deltaker[size_t(r)][Kol::Startnr].trimmed(); };
+        if (p.rad >= 1 && p.rad <= n && nr(p.rad) == p.startnr)
+            return p.rad;
+        if (p.startnr.isEmpty())
+            return 0;
+        // The rows were sorted since: the start number tells the participant.
+        for (int r = 1; r <= n; ++r)
+            if (nr(r) == p.startnr)
+                return r;
+        return 0;
+    }
+    QString verdi(int rad, int kol) const
+    {
+        const auto it = nye_.constFind(qint64(rad) * AntallKolonner + kol);
+        return it != nye_.constEnd() ? *it : k_.Deltaker[size_t(rad)][size_t(kol)];
+    }
+    void sett(int rad, int kol, const QString& v, const CelleEndring& mal)
+    {
+        nye_.insert(qint64(rad) * AntallKolonner + kol, v);
+        skrivinger.push_back({rad, kol, v, mal});
+    }
+    // Names the latest change of the cell, which has to be undone first.
+    QString nekt(const HistorikkPost& p, int post, int kol, bool tilbake) const
+    {
+        const QString celle = kol == Kol::Framdrift
+            ? tr("framdriften for startnr %1").arg(p.startnr)
+            : tr("tiden ved %1 for startnr %2").arg(stedNavn(k_, tidKolonne(kol) ? kol - 14 : postSted(p)), p.startnr);
+        const QString hva = tilbake ? tr("Kan ikke angre") : tr("Kan ikke gjøre om");
+        for (int i = int(h_.poster.size()) - 1; i > post; --i) {
+            const HistorikkPost& q = h_.poster[size_t(i)];
+            if (q.startnr != p.startnr || (p.startnr.isEmpty() && q.rad != p.rad))
+                continue;
+            for (const HistorikkCelle& c : q.celler)
+                if (c.kol == kol) {
+                    QString navn = HistorikkTypeNavn(q.hva);
+                    if (!q.pc.isEmpty())
+                        navn += QStringLiteral(" (") + q.pc + QLatin1Char(')');
+                    return tr("%1: %2 er endret senere (%3 kl. %4, fra %5 til %6). Angre den endringen først, "
+                              "eller rett tiden.")
+                        .arg(hva, celle, navn, tidTekst(q.tid), verdiTekst(k_, kol, c.gammel),
+                             verdiTekst(k_, kol, c.ny));
+                }
+        }
+        return tr("%1: %2 er endret utenom historikken.").arg(hva, celle);
+    }
+
+    const Competition& k_;
+    const Historikk& h_;
+    QHash<qint64, QString> nye_; // the cells as the step has left them so far
+};
+
+HistorikkSvar utfor(Competition& k, const Historikk& h, std::vector<std::pair<int, bool>> handlinger, bool nyesteForst)
+{
+    HistorikkSvar svar;
+    std::sort(handlinger.begin(), handlinger.end());
+    handlinger.erase(std::unique(handlinger.begin(), handlinger.end(),
+                                 [](const auto& a, const auto& b) { return a.first == b.first; }),
+                     handlinger.end());
+    if (nyesteForst)
+        std::reverse(handlinger.begin(), handlinger.end());
+    if (handlinger.empty()) {
+        svar.melding = tr("Ingen endring er valgt.");
+        return svar;
+    }
+    // Everything is checked first, against the cells as the earlier entries of the step leave
+    // them; only a step that holds as a whole is carried out.
+    Steg steg(k, h);
+    for (const auto& [post, tilbake] : handlinger) {
+        if (!steg.gjor(post, tilbake)) {
+            svar.melding = steg.melding;
+            return svar;
+        }
+    }
+    for (const Skriving& s : steg.skrivinger)
+        EndreCelle(k, s.rad, s.kol, s.verdi, s.mal);
+    if (!steg.skrivinger.empty())
+        k.Endret = true;
+    svar.ok = true;
+    svar.endret = int(steg.skrivinger.size());
+    return svar;
+}
+
+bool gyldig(const Historikk& h, int post) { return post >= 0 && post < int(h.poster.size()); }
+}
+
+bool KanGjoresOm(const Historikk& h, int post)
+{
+    if (!gyldig(h, post))
+        return false;
+    const HistorikkPost& p = h.poster[size_t(post)];
+    if (p.hva == kAngre)
+        return p.mal >= 0 && h.poster[size_t(p.mal)].angret;
+    return p.angret;
+}
+
+HistorikkSvar AngreHistorikk(Competition& k, const Historikk& h, const std::vector<int>& poster)
+{
+    std::vector<std::pair<int, bool>> handlinger;
+    for (int post : poster) {
+        if (!gyldig(h, post))
+            continue;
+        const HistorikkPost& p = h.poster[size_t(post)];
+        // An undo or redo from the history is taken back by acting on its entry again, so
+        // that entry's state stays the one thing that tells whether it is undone.
+        if ((p.hva == kAngre || p.hva == kGjorOm) && p.mal >= 0)
+            handlinger.emplace_back(p.mal, p.hva == kGjorOm);
+        else
+            handlinger.emplace_back(post, true);
+    }
+    return utfor(k, h, std::move(handlinger), true);
+}
+
+HistorikkSvar GjorOmHistorikk(Competition& k, const Historikk& h, const std::vector<int>& poster)
+{
+    std::vector<std::pair<int, bool>> handlinger;
+    for (int post : poster) {
+        if (!KanGjoresOm(h, post)) {
+            HistorikkSvar svar;
+            svar.melding = tr("Endringen er ikke angret, så den kan ikke gjøres om.");
+            return svar;
+        }
+        const HistorikkPost& p = h.poster[size_t(post)];
+        handlinger.emplace_back(p.hva == kAngre ? p.mal : post, false);
+    }
+    return utfor(k, h, std::move(handlinger), false);
+}
