@@ -78,6 +78,7 @@ int cmdExport(const Kall& kall, QTextStream& out, QTextStream& err);
 int cmdHtml(const Kall& kall, QTextStream& out, QTextStream& err);
 int cmdRecover(const Kall& kall, QTextStream& out, QTextStream& err);
 int cmdHistory(const Kall& kall, QTextStream& out, QTextStream& err);
+int cmdServer(const QStringList& args, QTextStream& out, QTextStream& err);
 
 // Helpers shared by the subcommands.
 struct Competition;

@@ -110,6 +110,15 @@ const std::vector<Kommando>& kommandoer()
           verdivalg(QStringLiteral("place"), QStringLiteral("only this place: 1 the start, 2 the first timing point, ..., or its name"),
                     QStringLiteral("P"))},
          {}, cmdHistory, nullptr},
+        {QStringLiteral("server"), QStringLiteral("init|status|pull --db URL [--competition NAME] [FILE|OUT]"),
+         QStringLiteral("A competition shared by several PCs through a PostgreSQL server.\n"
+                        "init FILE: creates the competition's schema and login role from FILE (the name\n"
+                        "  defaults to FILE's name; the PCs' password from RENNTELLER_PC_PASSWORD or a prompt);\n"
+                        "status: the set-up version, events, conflicts and PCs;\n"
+                        "pull OUT: writes the shared competition as it stands to OUT.\n"
+                        "--db takes a libpq connection string without a password: the password comes from\n"
+                        "PGPASSWORD or a prompt."),
+         {}, {}, {}, nullptr, cmdServer},
     };
     return tabell;
 }

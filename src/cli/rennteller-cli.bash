@@ -4,7 +4,7 @@ _rennteller_cli()
     local cur prev words cword
     _init_completion || return
 
-    local commands="check convert import-names sort list import-times html recover export history"
+    local commands="check convert import-names sort list import-times html recover export history server"
     local cmd="" i
     for ((i = 1; i < cword; i++)); do
         case "${words[i]}" in
@@ -46,6 +46,7 @@ _rennteller_cli()
         export) opts+=" --format --delimiter --raw" ;;
         recover) opts+=" --journal" ;;
         history) opts+=" --startno --place" ;;
+        server) opts+=" init status pull --db --competition" ;;
     esac
     if [[ "$cur" == -* ]]; then
         COMPREPLY=($(compgen -W "$opts" -- "$cur"))

@@ -22,6 +22,7 @@ namespace {
 QString tr(const char* text) { return QCoreApplication::translate("Journal", text); }
 
 EndringsMottaker* gMottaker = nullptr;
+std::vector<EndringsMottaker*> gFlereMottakere;
 
 quint32 crc32(const QByteArray& data)
 {
@@ -155,6 +156,8 @@ bool hendelseneErI(const Competition& k, const std::vector<JournalHendelse>& hen
 
 void SettEndringsMottaker(EndringsMottaker* m) { gMottaker = m; }
 EndringsMottaker* Endringsmottaker() { return gMottaker; }
+void LeggTilEndringsMottaker(EndringsMottaker* m) { gFlereMottakere.push_back(m); }
+void FjernEndringsMottaker(EndringsMottaker* m) { std::erase(gFlereMottakere, m); }
 
 EndringsBunt::EndringsBunt()
     : m_(gMottaker)
@@ -182,14 +185,17 @@ void EndreCelle(Competition& k, int rad, int kol, const QString& ny, const Celle
     QString& celle = k.Deltaker[size_t(rad)][size_t(kol)];
     if (celle == ny)
         return;
-    if (gMottaker) {
+    if (gMottaker || !gFlereMottakere.empty()) {
         CelleEndring e = mal;
         e.rad = rad;
         e.kol = kol;
         e.startnr = k.Deltaker[size_t(rad)][Kol::Startnr].trimmed();
         e.gammel = celle;
         e.ny = ny;
-        gMottaker->endring(k, e);
+        if (gMottaker)
+            gMottaker->endring(k, e);
+        for (EndringsMottaker* m : gFlereMottakere)
+            m->endring(k, e);
     }
     celle = ny;
 }

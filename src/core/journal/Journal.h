@@ -40,6 +40,9 @@ public:
 };
 void SettEndringsMottaker(EndringsMottaker* m);
 EndringsMottaker* Endringsmottaker();
+// Further receivers, told after the one above (the outbox of a competition shared with other PCs).
+void LeggTilEndringsMottaker(EndringsMottaker* m);
+void FjernEndringsMottaker(EndringsMottaker* m);
 
 // The changes made while one lives are one batch for the change receiver.
 class EndringsBunt {

@@ -108,6 +108,7 @@ StoppeKlokke::StoppeKlokke(Competition& k, Settings& s, QWidget* parent)
     byggSisteFiler();
     kobleKlokker();
     kobleAlternativer();
+    kobleFlerePc();
     settDesigntekster();
 
     connect(Command4, &QPushButton::clicked, this, &StoppeKlokke::visTaTiden);
@@ -237,6 +238,7 @@ void StoppeKlokke::settDesigntekster()
     mnuHj->setTitle(QStringLiteral("Hjelp"));
     mnuHjelp->setText(QStringLiteral("Hjelp"));
     mnuOm->setText(QStringLiteral("Om Rennteller"));
+    flerePcTekst();
     Hurtigtaster::tildel(this);
 }
 
@@ -270,6 +272,7 @@ void StoppeKlokke::retranslate()
     mnuHjelp->setText(tr("Hjelp"));
     mnuOm->setText(tr("Om Rennteller"));
     klokkeTekster();
+    flerePcTekst();
     Hurtigtaster::tildel(this);
     oversettRammemenyer();
     oppdaterTittel();

@@ -78,6 +78,8 @@ public:
     void visUtskrift();
     void visHtmlAlternativ();
     void visImportTider();
+    // "Several PCs": the competition shared with other PCs through a server.
+    void visFlerePc();
     // The clock windows: clock adjust, analog clock, clock only.
     void visKlokke();
     void visAnalogKlokke();
@@ -180,6 +182,8 @@ private:
     void klokkeTekster();
     void klokkeIStatuslinjen(const QString& tid);
     void kobleAlternativer();
+    void kobleFlerePc();
+    void flerePcTekst();
     void oversettRammemenyer();
     void visHjelp();
     void visOm();
@@ -233,6 +237,8 @@ public:
     QMenu* mnuHj;
     QAction* mnuNy;
     QAction* mnuOpen;
+    QAction* mnuFlerePc = nullptr;
+    QLabel* labDelt = nullptr;
     QAction* mnuImport;
     QAction* mnuImportTider;
     QAction* mnuLagre;
