@@ -120,7 +120,7 @@ TEST_F(Recover, AJournalOfACopyOrOneWhoseEventsAreSavedAlreadyIsToldSo)
     ASSERT_TRUE(QFile::copy(fil, kopi));
     Kjoring r = recover({kopi, ut, QStringLiteral("--journal"), JournalSti(fil, QString())});
     ASSERT_EQ(r.rc, 0) << r.err.toStdString();
-    EXPECT_TRUE(r.out.startsWith(QStringLiteral("applied: "))) << r.out.toStdString();
+    EXPECT_TRUE(r.out.startsWith(QStringLiteral("brukt: "))) << r.out.toStdString();
     auto lest = std::make_unique<Competition>();
     StandardKonkurranse(*lest);
     ASSERT_TRUE(LesKonkurranse(ut, *lest).ok());
@@ -136,6 +136,8 @@ TEST_F(Recover, AJournalOfACopyOrOneWhoseEventsAreSavedAlreadyIsToldSo)
     ASSERT_TRUE(SkrivKonkurranse(fil, *k));
     r = recover({fil, ut});
     ASSERT_EQ(r.rc, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, QStringLiteral("alle hendelsene er i filen allerede\nbrukt: 0\n"));
+    r = recover({fil, ut, QStringLiteral("--lang"), QStringLiteral("en")});
     EXPECT_EQ(r.out, QStringLiteral("every event is in the file already\napplied: 0\n"));
 }
 

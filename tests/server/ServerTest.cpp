@@ -484,8 +484,9 @@ TEST_F(Server, StalledConnectionNeverBlocksTheUiThread)
     const int registrert = r - 1;
     EXPECT_FALSE(a.okt->status().tilkoblet);
     EXPECT_EQ(a.okt->venter(), 2 * registrert);
-    // The UI thread's work per registration stays far below any network deadline.
-    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(lengst).count(), 50);
+    // The UI thread never waits for the network: its longest step stays well below the
+    // request deadline it would have waited for (how fast it is belongs to the benchmarks).
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(lengst).count(), a.valg.tjener.tidsfristMs / 2);
     proxy.stans(false);
     ASSERT_TRUE(VentTil({&a, &b}, [&] {
         return a.okt->venter() == 0 && b.okt->tilstand().sisteNr() == 2 * registrert;

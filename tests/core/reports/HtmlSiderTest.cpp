@@ -733,11 +733,11 @@ TEST(HtmlSider, KodingAvLangeTeksterMedOgUtenTegnreferanser)
     QByteArray ventet;
     for (int i = 0; i < 300; ++i) {
         blandet += QStringLiteral("ab\u00F8") + QString::fromUtf8("\xF0\x9F\x8F\x83") + QChar(0x0141) + QChar(0xD800);
-        ventet += QByteArray("ab\xF8&#127939;&#321;&#55296;");
+        ventet += QByteArray("ab\xF8&#127939;&#321;"); // half a pair is left out
     }
     EXPECT_EQ(HtmlKod(blandet), ventet);
     EXPECT_EQ(HtmlKod(QString()), QByteArray());
-    EXPECT_EQ(HtmlKod(QString(QChar(0xDC00))), QByteArray("&#56320;"));
+    EXPECT_EQ(HtmlKod(QString(QChar(0xDC00)) + QChar(0x1B) + QLatin1Char('x')), QByteArray("x"));
 }
 
 TEST(HtmlSider, UtenLivePubliseringIngenOppfrisking)
