@@ -1,4 +1,5 @@
 #include "HtmlSider.h"
+#include "HtmlSidebygger.h"
 
 #include "Listetall.h"
 #include "Resultatliste.h"
@@ -25,13 +26,9 @@
 #include <numeric>
 #include <string>
 
+using namespace HtmlSidedel;
+
 namespace {
-const QString CRLF = QStringLiteral("\r\n");
-const QString NBSP2 = QStringLiteral("&nbsp;&nbsp;");
-
-int antallRader(const Competition& k) { return qBound(0, k.AntallDeltakere, MaksDeltakere); }
-int antallPoster(const Competition& k) { return qBound(1, k.AntallPoster, MaksPoster); }
-
 // Folder (with its separator), stem and extension of the chosen path. Both separators count,
 // so that a path of this system and one typed the old way split alike.
 struct Stidel {
@@ -55,12 +52,6 @@ Stidel delSti(const QString& sti)
     return d;
 }
 
-QString filnavn(const QString& sti)
-{
-    const qsizetype skille = std::max(sti.lastIndexOf(QLatin1Char('/')), sti.lastIndexOf(QLatin1Char('\\')));
-    return sti.mid(skille + 1);
-}
-
 // A JPEG, GIF, PNG, BMP or WebP file by its first bytes.
 bool erBildefil(const QString& sti)
 {
@@ -74,351 +65,6 @@ bool erBildefil(const QString& sti)
 }
 
 QString tresifret(int p) { return QStringLiteral("%1").arg(p, 3, 10, QLatin1Char('0')); }
-
-// Appends a participant cell as HtmlCelle gives it: "&", "<" and ">" as entities.
-void leggTilCelle(QString& s, const QString& tekst)
-{
-    const QChar* d = tekst.constData();
-    const qsizetype n = tekst.size();
-    qsizetype fra = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = d[i].unicode();
-        if (c != '&' && c != '<' && c != '>')
-            continue;
-        s.append(d + fra, i - fra);
-        s += c == '&' ? QLatin1String("&amp;") : c == '<' ? QLatin1String("&lt;") : QLatin1String("&gt;");
-        fra = i + 1;
-    }
-    s.append(d + fra, n - fra);
-}
-
-struct Bygger {
-    const Competition& k;
-    const HtmlValg& v;
-    const HtmlPlan& plan;
-    const ListeTilstand& t;
-    // The pieces every cell repeats, made once per run.
-    std::array<QString, HtmlAntallRegioner> bakgrunnTekst;
-    std::array<QString, HtmlTekstRegioner> fontTekst, fontSluttTekst;
-    std::array<QString, 16> justerTekst;
-    // Numbers only, whatever the template or the window holds.
-    QString cellpadding, cellspacing;
-    std::array<QString, 16> celleStartTekst;
-    QString celleSluttTekst, radStartTekst, ikkeTid;
-    mutable QString tid; // the time text of the cell being written
-    // The best (finish - start) of each row's class, or of all when there is no class division.
-    std::vector<float> beste;
-
-    Bygger(const Competition& k_, const HtmlValg& v_, const HtmlPlan& p_, const ListeTilstand& t_)
-        : k(k_), v(v_), plan(p_), t(t_)
-    {
-        for (int r = 0; r < HtmlAntallRegioner; ++r)
-            bakgrunnTekst[size_t(r)] = lagBakgrunn(r);
-        for (int r = 0; r < HtmlTekstRegioner; ++r) {
-            fontTekst[size_t(r)] = lagFont(r);
-            fontSluttTekst[size_t(r)] = lagFontSlutt(r);
-        }
-        for (int c = 0; c < 16; ++c)
-            justerTekst[size_t(c)] = lagJuster(c);
-        const HtmlInnstillinger standard;
-        cellpadding = HtmlCelleavstand(v.inn.cellpadding, standard.cellpadding);
-        cellspacing = HtmlCelleavstand(v.inn.cellspacing, standard.cellspacing);
-        for (int c = 0; c < 16; ++c)
-            celleStartTekst[size_t(c)] = QStringLiteral("<TD") + juster(c) + QStringLiteral(">&nbsp;") + font(5);
-        celleSluttTekst = fontSlutt(5) + QStringLiteral("&nbsp;</TD>") + CRLF;
-        radStartTekst = QStringLiteral("<TR") + bakgrunn(5) + QStringLiteral(" VALIGN=\"BOTTOM\">");
-        ikkeTid = Melding::IkkeTid();
-        if (!v.inn.startliste)
-            beregnBeste();
-    }
-
-    // As BesteTidKlasse for every row at once: the same comparison, one pass per class.
-    void beregnBeste()
-    {
-        const int n = antallRader(k);
-        const int maal = Kol::Starttid + antallPoster(k);
-        QHash<QString, float> perKlasse;
-        float alle = IngenBesteTid;
-        for (int i = 1; i <= n; ++i) {
-            const float tid = float(k.tall(i, maal));
-            const float start = float(k.tall(i, Kol::Starttid));
-            const float d = tid - start;
-            const bool teller = TellerForBesteTid(maal, tid, start);
-            const QString& klasse = k.Deltaker[size_t(i)][Kol::Klasse];
-            auto it = perKlasse.find(klasse);
-            if (it == perKlasse.end())
-                it = perKlasse.insert(klasse, IngenBesteTid);
-            if (teller && d < *it)
-                *it = d;
-            if (teller && d < alle)
-                alle = d;
-        }
-        beste.assign(size_t(n) + 1, alle);
-        if (v.inn.klasser)
-            for (int i = 1; i <= n; ++i)
-                beste[size_t(i)] = perKlasse.value(k.Deltaker[size_t(i)][Kol::Klasse], IngenBesteTid);
-    }
-
-    const HtmlRegion& reg(int r) const { return v.inn.region[size_t(r)]; }
-
-    const QString& bakgrunn(int r) const { return bakgrunnTekst[size_t(r)]; }
-    const QString& font(int r) const { return fontTekst[size_t(r)]; }
-    const QString& fontSlutt(int r) const { return fontSluttTekst[size_t(r)]; }
-    const QString& juster(int c) const { return justerTekst[size_t(qBound(0, c, 15))]; }
-
-    QString lagBakgrunn(int r) const
-    {
-        if (!reg(r).bakPa)
-            return {};
-        return QStringLiteral(" BGCOLOR=\"") + HtmlFargetekst(reg(r).bakFarge) + QLatin1Char('"');
-    }
-    QString lagFont(int r) const
-    {
-        QString s = QStringLiteral("<FONT");
-        if (reg(r).tekstPa)
-            s += QStringLiteral(" COLOR=\"") + HtmlFargetekst(reg(r).tekstFarge) + QLatin1Char('"');
-        // Template values are data: the size a number, the face a quoted value that cannot end its quotes.
-        const QString storrelse = HtmlStorrelse(reg(r).storrelse, HtmlInnstillinger::standardRegioner()[size_t(r)].storrelse);
-        s += QStringLiteral(" SIZE=\"") + storrelse + QStringLiteral("\" FACE=\"") + HtmlAttributt(reg(r).font) + QStringLiteral("\">");
-        if (reg(r).halvfet)
-            s += QStringLiteral("<B>");
-        return s;
-    }
-    QString lagFontSlutt(int r) const
-    {
-        return reg(r).halvfet ? QStringLiteral("</B></FONT>") : QStringLiteral("</FONT>");
-    }
-    QString lagJuster(int c) const
-    {
-        QString a;
-        if (c == 1)
-            a = QStringLiteral("RIGHT");
-        else if (c == 2 || (c == 3 && !v.inn.startliste))
-            a = QStringLiteral("LEFT");
-        else if (c >= 3 && c <= 14)
-            a = QStringLiteral("RIGHT");
-        return QStringLiteral(" ALIGN=\"") + a + QLatin1Char('"');
-    }
-    QString fil(int side, int orden) const { return filnavn(plan.filer[size_t(orden)][side - 1]); }
-
-    QString hode() const
-    {
-        QString s;
-        s += QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//HTML 4.0//EN\">") + CRLF;
-        s += QStringLiteral("<!-- Generated with Rennteller V2.0 from https://rennteller.example.org Contact: "
-                            "rennteller@example.org -->") + CRLF;
-        // The competition name is the operator's text, not markup.
-        s += QStringLiteral("<HTML><HEAD><TITLE>") + HtmlCelle(k.Deltaker[0][Hode::Navn]) + QStringLiteral("</TITLE>") + CRLF;
-        s += QStringLiteral("<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=iso-8859-1\">") + CRLF;
-        if (v.oppfriskSekunder > 0)
-            s += QStringLiteral("<META HTTP-EQUIV=\"refresh\" CONTENT=\"%1\">").arg(v.oppfriskSekunder) + CRLF;
-        // Inside an attribute a quote would end the value and a line break tag would show as text.
-        QString beskrivelse = HtmlFritekst(v.inn.tekst[0]);
-        beskrivelse.replace(QStringLiteral("<BR>"), QStringLiteral(" "));
-        beskrivelse.replace(QLatin1Char('"'), QStringLiteral("&quot;"));
-        s += QStringLiteral("<META NAME=\"description\" CONTENT=\"") + beskrivelse + QStringLiteral("\">") + CRLF;
-        s += QStringLiteral("</HEAD>") + CRLF;
-        s += QStringLiteral("<BODY") + bakgrunn(7);
-        if (v.inn.bakbildePa && !v.inn.bakbilde.isEmpty())
-            s += QStringLiteral(" BACKGROUND = \"") + HtmlAttributt(filnavn(v.inn.bakbilde)) + QLatin1Char('"');
-        s += QStringLiteral(">") + CRLF;
-        return s;
-    }
-
-    QString navigasjon(int orden) const
-    {
-        const QString forste = v.inn.startliste ? Melding::HtmlStartnr() : Melding::HtmlResultat();
-        QString s = QStringLiteral("<BIG>") + Melding::Sortering() + QStringLiteral("</BIG><BR>") + CRLF;
-        if (orden == 0) {
-            s += forste + QStringLiteral("<BR>") + CRLF;
-            s += QStringLiteral("<A HREF=\"") + fil(1, 1) + QStringLiteral("\">") + Melding::HtmlNavn() + QStringLiteral("</A><BR>") + CRLF;
-        } else {
-            s += QStringLiteral("<A HREF=\"") + fil(1, 0) + QStringLiteral("\">") + forste + QStringLiteral("</A><BR>") + CRLF;
-            s += Melding::HtmlNavn() + QStringLiteral("<BR>") + CRLF;
-        }
-        if (v.inn.klasser) {
-            s += QStringLiteral("<br><br><BIG>") + Melding::VelgKlasse() + QStringLiteral("</BIG><BR>") + CRLF;
-            const int n = qBound(0, k.AntallKlasser, MaksKlasser);
-            for (int i = 0; i <= n; ++i) {
-                const QString& lenke = plan.klasseLenke[size_t(orden)][size_t(i + 1)];
-                const QString navn = HtmlCelle(k.Klasser[size_t(i)][0]);
-                // A class placed after the last participant gets no page: its name stays
-                // plain text rather than a link to nothing.
-                if (lenke.isEmpty())
-                    s += navn + QStringLiteral("<BR>") + CRLF;
-                else
-                    s += QStringLiteral("<A HREF=\"") + lenke + QStringLiteral("\">") + navn + QStringLiteral("</A><BR>") + CRLF;
-            }
-            s += QStringLiteral("<BR>");
-        }
-        return s;
-    }
-
-    QString topp(int orden) const
-    {
-        QString s;
-        s += QStringLiteral("<TABLE WIDTH=\"95%\" CELLPADDING=\"0\" CELLSPACING=\"0\" BORDER=\"0\">") + CRLF;
-        s += QStringLiteral("<TR><TD") + bakgrunn(0) + QStringLiteral(" WIDTH=\"100\" HEIGHT=\"40\"></TD>") + CRLF;
-        s += QStringLiteral("<TD COLSPAN=\"5\" ALIGN=\"CENTER\"") + bakgrunn(0) + QStringLiteral(" VALIGN=\"MIDDLE\">") + CRLF;
-        s += font(0) + HtmlFritekst(v.inn.tekst[0]) + fontSlutt(0) + QStringLiteral("</TD>") + CRLF;
-        s += QStringLiteral("<TD") + bakgrunn(0) + QStringLiteral("></TD></TR>") + CRLF;
-        s += QStringLiteral("<TR><TD") + bakgrunn(1) + QStringLiteral(" WIDTH=\"100\"></TD> <TD WIDTH=\"3\" HEIGHT=\"10\"></TD>"
-                                                           "<TD COLSPAN=\"3\"></TD><TD HEIGHT=\"10\" WIDTH=\"3\"></TD><TD></TD></TR>") + CRLF;
-        s += QStringLiteral("<TR><TD VALIGN=\"TOP\" ALIGN=\"CENTER\"") + bakgrunn(1) + QStringLiteral(" HEIGHT=\"20\">") + font(1)
-             + navigasjon(orden) + fontSlutt(1) + QStringLiteral("</TD>") + CRLF;
-        s += QStringLiteral("<TD ROWSPAN=\"3\" HEIGHT=\"95\"></TD>") + CRLF;
-        s += QStringLiteral("<TD ROWSPAN=\"3\" HEIGHT=\"95\" COLSPAN=\"3\" ALIGN=\"CENTER\">") + CRLF;
-        return s;
-    }
-
-    // A page holds a few hundred cells: each goes straight onto the page, its start and end
-    // (alignment, font) made once per run, its value escaped as it is appended.
-    void celleStart(QString& s, int c) const { s += celleStartTekst[size_t(qBound(0, c, 15))]; }
-    void celleSlutt(QString& s) const { s += celleSluttTekst; }
-    void celle(QString& s, int c, const QString& verdi) const
-    {
-        celleStart(s, c);
-        leggTilCelle(s, verdi);
-        celleSlutt(s);
-    }
-    void navnCelle(QString& s, int rad) const
-    {
-        const auto& c = k.Deltaker[size_t(rad)];
-        celleStart(s, 2);
-        leggTilCelle(s, v.fornavnForst ? c[Kol::Fornavn] : c[Kol::Etternavn]);
-        s += QLatin1Char(' ');
-        leggTilCelle(s, v.fornavnForst ? c[Kol::Etternavn] : c[Kol::Fornavn]);
-        celleSlutt(s);
-    }
-    // TidTilTekst(t, with or without hundredths, no leading zero, no negatives) as a cell.
-    void tidCelle(QString& s, int c, float t, bool medHundredeler) const
-    {
-        tid.clear();
-        LeggTilTid(tid, t, medHundredeler, ikkeTid);
-        celle(s, c, tid);
-    }
-
-    QString tabell(int side, int forskyvning) const
-    {
-        const int n = int(plan.kolonner.size());
-        QString s;
-        s += QStringLiteral("<TABLE BORDER=\"") + QString::number(v.inn.tabellramme ? 1 : 0) + QLatin1Char('"') + bakgrunn(6)
-             + QStringLiteral(" CELLPADDING=\"") + cellpadding + QStringLiteral("\" CELLSPACING=\"") + cellspacing
-             + QStringLiteral("\">");
-        s += QStringLiteral("<TR><TD COLSPAN=\"") + QString::number(n) + QStringLiteral("\" ALIGN=\"CENTER\"") + bakgrunn(3)
-             + QStringLiteral(" HEIGHT=\"30\">") + CRLF;
-        s += font(3) + HtmlFritekst(v.inn.tekst[3]) + QLatin1Char(' ') + HtmlCelle(plan.sideTittel[side - 1]) + fontSlutt(3)
-             + QStringLiteral("</TD></TR>") + CRLF;
-        s += QStringLiteral("<TR") + bakgrunn(4) + QStringLiteral(">") + CRLF;
-        for (int c = 1; c <= n; ++c)
-            s += QStringLiteral("<TD") + juster(c) + QStringLiteral(">&nbsp;") + font(4) + HtmlFritekst(plan.kolonner[c - 1])
-                 + fontSlutt(4) + QStringLiteral("&nbsp;</TD>") + CRLF;
-        s += QStringLiteral("</TR>");
-
-        const int poster = antallPoster(k);
-        for (int i = forskyvning + 1; i <= forskyvning + plan.sideNavn[side - 1]; ++i) {
-            if (i >= int(t.Rekkefolge.size()))
-                break;
-            const int rad = t.Rekkefolge[size_t(i)];
-            const auto& c = k.Deltaker[size_t(rad)];
-            s += radStartTekst;
-            if (v.inn.startliste) {
-                celle(s, 1, c[Kol::Startnr]);
-                navnCelle(s, rad);
-                tidCelle(s, 3, float(LesCelletall(c[Kol::Planlagt])), false);
-            } else {
-                const double start = LesCelletall(c[Kol::Starttid]);
-                celle(s, 1, c[Kol::Plass]);
-                celle(s, 1, c[Kol::Startnr]);
-                navnCelle(s, rad);
-                for (int p = 1; p <= poster - 1; ++p)
-                    tidCelle(s, p + 2, float(LesCelletall(c[size_t(Kol::Starttid + p)]) - start), true);
-                const double maal = LesCelletall(c[size_t(Kol::Starttid + poster)]);
-                tidCelle(s, poster, float((maal - start) - beste[size_t(rad)]), true);
-                tidCelle(s, poster, float(LesCelletall(c[Kol::Resultat])), true);
-            }
-            s += QStringLiteral("</TR>");
-        }
-        s += QStringLiteral("</TABLE>");
-        return s;
-    }
-
-    // The page numbers of the bottom bar, made once per order: every page's number as a link,
-    // one after the other, and where each begins. A page's bar is the same row with its own
-    // number as plain text instead of its link.
-    struct Lenkerad {
-        QString lenker;
-        std::vector<qsizetype> start; // index i: where page i + 1's link begins; one more at the end
-    };
-    Lenkerad lagLenkerad(int orden) const
-    {
-        Lenkerad l;
-        const int P = plan.sider();
-        l.start.reserve(size_t(P) + 1);
-        for (int i = 1; i <= P; ++i) {
-            l.start.push_back(l.lenker.size());
-            l.lenker += QStringLiteral("<A HREF=\"") + fil(i, orden) + QStringLiteral("\">") + QString::number(i)
-                        + QStringLiteral("</A> ") + NBSP2;
-        }
-        l.start.push_back(l.lenker.size());
-        return l;
-    }
-
-    // Appends the page links of page j: with hundreds of pages the row is long, so it is put
-    // together in place rather than through copies.
-    void sidelenker(QString& s, int j, int orden, const Lenkerad& rad) const
-    {
-        const int P = plan.sider();
-        if (P < 2)
-            return;
-        const QStringView alle(rad.lenker);
-        s += HtmlFritekst(v.inn.tekst[2]);
-        s += NBSP2;
-        if (j == 1) {
-            s += QStringLiteral("&lt;");
-            s += Melding::Forrige();
-        } else {
-            s += QStringLiteral("<A HREF=\"");
-            s += fil(j < P ? j - 1 : P - 1, orden);
-            s += QStringLiteral("\">&lt;");
-            s += Melding::Forrige();
-            s += QStringLiteral("</A>");
-        }
-        s += NBSP2;
-        s += alle.left(rad.start[size_t(j - 1)]);
-        s += QString::number(j);
-        s += NBSP2;
-        s += alle.mid(rad.start[size_t(j)]);
-        if (j < P) {
-            s += QStringLiteral("<A HREF=\"");
-            s += fil(j + 1, orden);
-            s += QStringLiteral("\">");
-            s += Melding::Neste();
-            s += j == 1 ? QStringLiteral("&gt;</A>") : QStringLiteral("&gt; </A>");
-        } else {
-            s += Melding::Neste();
-            s += QStringLiteral("&gt;");
-        }
-    }
-
-    QString bunn(int j, int orden, const Lenkerad& lenker) const
-    {
-        QString s;
-        s += QStringLiteral("</TD><TD ROWSPAN=\"3\"></TD><TD ROWSPAN=\"3\"></TD>") + CRLF;
-        s += QStringLiteral("</TR><TR><TD") + bakgrunn(1) + QStringLiteral("><CENTER>") + font(1) + HtmlFritekst(v.inn.tekst[1])
-             + fontSlutt(1) + QStringLiteral("</CENTER></TD></TR>") + CRLF;
-        s += QStringLiteral("<TR><TD") + bakgrunn(1) + QStringLiteral(" HEIGHT=\"10\"></TD>") + CRLF;
-        s += QStringLiteral("<TR><TD") + bakgrunn(1) + QStringLiteral(" HEIGHT=\"10\"></TD><TD></TD><TD COLSPAN=\"3\"></TD><TD></TD><TD></TD></TR>") + CRLF;
-        s += QStringLiteral("<TR><TD") + bakgrunn(2) + QStringLiteral("></TD><TD") + bakgrunn(2) + QStringLiteral(" HEIGHT=\"10\"></TD>") + CRLF;
-        s += QStringLiteral("<TD HEIGHT=\"30\"") + bakgrunn(2) + QStringLiteral("></TD>") + CRLF;
-        s += QStringLiteral("<TD HEIGHT=\"30\"") + bakgrunn(2) + QStringLiteral(" ALIGN=\"CENTER\">") + font(2);
-        sidelenker(s, j, orden, lenker);
-        s += fontSlutt(2) + QStringLiteral("</TD>") + CRLF;
-        s += QStringLiteral("<TD") + bakgrunn(2) + QStringLiteral("></TD><TD") + bakgrunn(2) + QStringLiteral("></TD><TD></TD>") + CRLF;
-        s += QStringLiteral("</TR></TABLE></BODY></HTML>") + CRLF;
-        return s;
-    }
-};
 
 QString sorteringsnokkel(const Competition& k, const QString& tekst, int kolonne, QStringList* ukjente)
 {
@@ -461,7 +107,7 @@ void sorterEtter(Competition& k, ListeTilstand& t, int k1, int k2, bool klasser)
     }
     Bytesorter(t.Rekkefolge, n, nokkel);
 }
-}
+} // namespace
 
 std::array<HtmlRegion, HtmlAntallRegioner> HtmlInnstillinger::standardRegioner()
 {
@@ -562,130 +208,6 @@ HtmlPlan PlanleggHtml(Competition& k, const HtmlValg& v)
     return plan;
 }
 
-QString HtmlFargetekst(int farge)
-{
-    const QString hex = QStringLiteral("%1").arg(uint(farge) & 0xFFFFFFu, 6, 16, QLatin1Char('0')).toUpper();
-    return QLatin1Char('#') + hex.mid(4, 2) + hex.mid(2, 2) + hex.left(2);
-}
-
-QString HtmlFritekst(const QString& tekst)
-{
-    QString s = tekst;
-    s.replace(QLatin1Char('<'), QStringLiteral("&lt;"));
-    s.replace(QLatin1Char('>'), QStringLiteral("&gt;"));
-    s.replace(CRLF, QStringLiteral("<BR>"));
-    return s;
-}
-
-QString HtmlCelle(const QString& tekst)
-{
-    QString s;
-    s.reserve(tekst.size());
-    leggTilCelle(s, tekst);
-    return s;
-}
-
-QString HtmlAttributt(const QString& tekst)
-{
-    QString s;
-    s.reserve(tekst.size());
-    for (QChar c : tekst) {
-        if (c == QLatin1Char('&'))
-            s += QStringLiteral("&amp;");
-        else if (c == QLatin1Char('"'))
-            s += QStringLiteral("&quot;");
-        else if (c == QLatin1Char('<'))
-            s += QStringLiteral("&lt;");
-        else if (c == QLatin1Char('>'))
-            s += QStringLiteral("&gt;");
-        else
-            s += c;
-    }
-    return s;
-}
-
-namespace {
-// Digits 0-9 only: QChar::isDigit would take other scripts' digits too.
-bool sifre(QStringView t)
-{
-    if (t.isEmpty())
-        return false;
-    for (QChar c : t)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return true;
-}
-}
-
-bool HtmlErStorrelse(const QString& tekst)
-{
-    const QString t = tekst.trimmed();
-    const bool fortegn = t.startsWith(QLatin1Char('+')) || t.startsWith(QLatin1Char('-'));
-    return sifre(QStringView(t).mid(fortegn ? 1 : 0));
-}
-
-bool HtmlErCelleavstand(const QString& tekst)
-{
-    const QString t = tekst.trimmed();
-    return sifre(t.endsWith(QLatin1Char('%')) ? QStringView(t).chopped(1) : QStringView(t));
-}
-
-QString HtmlStorrelse(const QString& tekst, const QString& standard)
-{
-    return HtmlErStorrelse(tekst) ? tekst.trimmed() : standard;
-}
-
-QString HtmlCelleavstand(const QString& tekst, const QString& standard)
-{
-    return HtmlErCelleavstand(tekst) ? tekst.trimmed() : standard;
-}
-
-QByteArray HtmlKod(const QString& tekst)
-{
-    // A page is tens of thousands of characters, nearly all of them ASCII: those are copied
-    // byte by byte into a buffer sized for one byte per character, and only a character that
-    // needs a reference makes it grow. Control characters and halves of a pair are left out.
-    const QChar* d = tekst.constData();
-    const qsizetype n = tekst.size();
-    QByteArray ut(n, Qt::Uninitialized);
-    char* o = ut.data();
-    qsizetype pos = 0;
-    for (qsizetype i = 0; i < n;) {
-        while (i < n && d[i].unicode() < 0x80 && !ErUtelattTegn(d[i].unicode()))
-            o[pos++] = char(d[i++].unicode());
-        if (i == n)
-            break;
-        const char16_t c = d[i].unicode();
-        char32_t kode = c;
-        if (QChar::isHighSurrogate(c) && i + 1 < n && d[i + 1].isLowSurrogate()) {
-            kode = QChar::surrogateToUcs4(c, d[i + 1].unicode());
-            ++i;
-        } else if (QChar::isSurrogate(c) || ErUtelattTegn(c)) {
-            ++i;
-            continue; // half a pair, a control character or a non-character
-        } else if (Cp1252::canEncode(d[i])) {
-            o[pos++] = char(Cp1252::byteOf(d[i]));
-            ++i;
-            continue;
-        }
-        ++i;
-        // "&#1114111;" is the longest reference; the rest of the text needs at most one byte a character.
-        const qsizetype trengs = pos + 10 + (n - i);
-        if (trengs > ut.size()) {
-            ut.resize(trengs + trengs / 4);
-            o = ut.data();
-        }
-        const std::string tall = std::to_string(uint32_t(kode));
-        o[pos++] = '&';
-        o[pos++] = '#';
-        for (char t : tall)
-            o[pos++] = t;
-        o[pos++] = ';';
-    }
-    ut.truncate(pos);
-    return ut;
-}
-
 void SorterHtml(Competition& k, ListeTilstand& t, const HtmlValg& v, int orden)
 {
     const bool klasser = v.inn.klasser;
@@ -711,12 +233,12 @@ QList<HtmlSide> ByggHtmlSett(Competition& k, ListeTilstand& t, const HtmlValg& v
     BeregnResultater(k);
     QList<HtmlSide> sider;
     sider.reserve(plan.sider() * 2);
-    const Bygger b(k, v, plan, t);
+    const HtmlSidebygger b(k, v, plan, t);
     const QString hode = b.hode();
     for (int orden = 0; orden < 2; ++orden) {
         SorterHtml(k, t, v, orden);
         const QString topp = b.topp(orden);
-        const Bygger::Lenkerad lenker = b.lagLenkerad(orden);
+        const HtmlSidebygger::Lenkerad lenker = b.lagLenkerad(orden);
         int forskyvning = 0;
         qsizetype storrelse = 16384;
         for (int j = 1; j <= plan.sider(); ++j) {

@@ -1,6 +1,5 @@
 #include "Hjelpetekster.h"
 
-#include "StoppeKlokke.h"
 #include "data/Settings.h"
 
 #include <QCoreApplication>
@@ -147,17 +146,15 @@ QString tekst(const QString& vindu, const QString& kontroll, Valg v)
     return QString();
 }
 
-} // namespace Hjelpetekster
-
-void ApplyHelpTexts(StoppeKlokke& sk)
+QStringList vinduer()
 {
-    const Hjelpetekster::Valg v = Hjelpetekster::valg(sk.innstillinger());
-    QWidget* forrige = nullptr;
+    QStringList navn;
     for (const Rad& r : kTabell) {
-        // The table lists each window's rows together.
-        QWidget* w = sk.vindu(QLatin1String(r.vindu));
-        if (w != forrige)
-            Hjelpetekster::bruk(w, v);
-        forrige = w;
+        const QString v = QLatin1String(r.vindu);
+        if (!navn.contains(v))
+            navn << v;
     }
+    return navn;
 }
+
+} // namespace Hjelpetekster

@@ -1,12 +1,14 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 struct Settings;
 class QWidget;
-class StoppeKlokke;
 
 // The mouse-pointer help texts: one table of windows, controls and texts in both languages,
-// switched on and off as a whole by the help-text option.
+// switched on and off as a whole by the help-text option. The table knows windows only by their
+// object names and is handed them: the main window passes every window of its registry (see
+// `StoppeKlokke::brukHjelpetekster`), a window may apply its own. It includes no window.
 namespace Hjelpetekster {
 
 enum class Valg { Fjern, Norsk, Engelsk };
@@ -28,7 +30,7 @@ void bruk(QWidget* vindu, Valg v);
 // has no entry for the window and control (element names as "KlokkeFarge_3").
 QString tekst(const QString& vindu, const QString& kontroll, Valg v);
 
-} // namespace Hjelpetekster
+// The windows the table names, each once, in the table's order.
+QStringList vinduer();
 
-// Every window of the program that exists gets the texts the settings call for.
-void ApplyHelpTexts(StoppeKlokke& sk);
+} // namespace Hjelpetekster

@@ -1,6 +1,5 @@
 #include "Oppstart.h"
 
-#include "Hjelpetekster.h"
 #include "Skjermplass.h"
 #include "StoppeKlokke.h"
 #include "Testkrok.h"
@@ -53,7 +52,7 @@ std::unique_ptr<Program> StartProgram(const QString& initfil, bool splash, bool 
     // The options window holds the settings from here on, hidden until asked for.
     p->hovedvindu->alternativer();
     VelgSprak(*p->s);
-    ApplyHelpTexts(*p->hovedvindu);
+    p->hovedvindu->brukHjelpetekster();
     // The header texts of the untouched competition follow the language just chosen.
     StandardKonkurranse(*p->k);
     p->hovedvindu->retranslate();

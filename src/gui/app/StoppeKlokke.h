@@ -45,6 +45,9 @@ public:
     void leggTilVindu(const QString& navn, QWidget* w);
     // Shows a registered window modeless and brings it forward.
     void visVindu(QWidget* w);
+    // Every registered window the help-text table names gets the texts the settings call for
+    // (a window made later gets them when it is registered).
+    void brukHjelpetekster();
 
     // Moves the windows to the positions stored in the competition.
     void PlasserVinduer();

@@ -32,6 +32,13 @@ void StoppeKlokke::kobleAlternativer()
             [this](QWidget* w) { Hjelpetekster::bruk(w, Hjelpetekster::valg(s_)); });
 }
 
+void StoppeKlokke::brukHjelpetekster()
+{
+    const Hjelpetekster::Valg v = Hjelpetekster::valg(s_);
+    for (const QString& navn : Hjelpetekster::vinduer())
+        Hjelpetekster::bruk(vindu(navn), v);
+}
+
 frmAlternativer* StoppeKlokke::alternativer()
 {
     if (auto* w = vindu<frmAlternativer>())
@@ -41,7 +48,7 @@ frmAlternativer* StoppeKlokke::alternativer()
 
     auto sprak = [this] {
         VelgSprak(s_);
-        ApplyHelpTexts(*this);
+        brukHjelpetekster();
     };
     auto analog = [this] {
         if (auto* c = vindu<frmClock>())
@@ -64,7 +71,7 @@ frmAlternativer* StoppeKlokke::alternativer()
         utskrift();
     };
     connect(w, &frmAlternativer::sprakValgt, this, sprak);
-    connect(w, &frmAlternativer::hjelpetekstValgt, this, [this] { ApplyHelpTexts(*this); });
+    connect(w, &frmAlternativer::hjelpetekstValgt, this, [this] { brukHjelpetekster(); });
     connect(w, &frmAlternativer::klokkefargerEndret, this, [this] {
         if (auto* c = vindu<frmClock>())
             c->TegnSirkel();

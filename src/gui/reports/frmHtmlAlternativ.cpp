@@ -1,23 +1,19 @@
 #include "frmHtmlAlternativ.h"
+#include "frmHtmlAlternativFelles.h"
 #include "app/Hurtigtaster.h"
 
-#include "app/DialogService.h"
 #include "app/Vinduramme.h"
 #include "data/Competition.h"
 #include "data/Messages.h"
 #include "data/Numbers.h"
 #include "data/Settings.h"
 #include "reports/HtmlMal.h"
-#include "reports/HtmlPublisering.h"
 #include "reports/Resultatliste.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QEvent>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -31,39 +27,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QTabWidget>
-#include <QTime>
-#include <QTimer>
 #include <QVBoxLayout>
 
-namespace {
-template <class T>
-T* lag(QWidget* eier, const QString& navn)
-{
-    auto* w = new T(eier);
-    w->setObjectName(navn);
-    return w;
-}
-QString nr(const char* navn, int i) { return QStringLiteral("%1_%2").arg(QLatin1String(navn)).arg(i); }
-
-QColor tilQColor(int v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }
-int fraQColor(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
-
-// The highest plain font size each region's list offers.
-constexpr std::array<int, 6> StorsteStorrelse{7, 4, 3, 6, 5, 3};
-
-QString tilBoks(const QString& tekst)
-{
-    QString s = tekst;
-    return s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-QString fraBoks(const QString& tekst)
-{
-    QString s = tekst;
-    return s.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-}
-}
+using namespace HtmlVindu;
 
 frmHtmlAlternativ::frmHtmlAlternativ(Competition& k, Settings& s, ListeTilstand& t, QWidget* parent)
     : QWidget(parent)
@@ -206,18 +173,7 @@ frmHtmlAlternativ::frmHtmlAlternativ(Competition& k, Settings& s, ListeTilstand&
     labHTMLFilnavn->setText(utenTittel());
     ProgressBar1->hide();
 
-    pub_ = new HtmlPublisering(this);
-    livTimer_ = new QTimer(this);
-    roTimer_ = new QTimer(this);
-    roTimer_->setSingleShot(true);
-    roTimer_->setInterval(1000);
-    connect(livTimer_, &QTimer::timeout, this, &frmHtmlAlternativ::publiserNa);
-    connect(roTimer_, &QTimer::timeout, this, &frmHtmlAlternativ::publiserNa);
-    connect(pub_, &HtmlPublisering::ferdig, this, &frmHtmlAlternativ::liveFerdig);
-    connect(cheLivePublisering, &QCheckBox::toggled, this, &frmHtmlAlternativ::liveEndret);
-    connect(texIntervall, &QSpinBox::valueChanged, this, [this] {
-        livTimer_->setInterval(texIntervall->value() * 1000);
-    });
+    kobleLivePublisering();
 
     connect(mnuOpen, &QAction::triggered, this, &frmHtmlAlternativ::apneMal);
     connect(mnuLagre, &QAction::triggered, this, &frmHtmlAlternativ::lagreMal);
@@ -235,57 +191,6 @@ frmHtmlAlternativ::frmHtmlAlternativ(Competition& k, Settings& s, ListeTilstand&
 }
 
 frmHtmlAlternativ::~frmHtmlAlternativ() = default;
-
-QWidget* frmHtmlAlternativ::lagRegion(int r)
-{
-    auto* side = new QWidget;
-    auto* g = new QGridLayout(side);
-    const size_t i = size_t(r);
-    cheBakgrunnsFarge[i] = lag<QCheckBox>(side, nr("cheBakgrunnsFarge", r));
-    picBakFarge[i] = lag<QPushButton>(side, nr("picBakFarge", r));
-    cheTekstFarge[i] = lag<QCheckBox>(side, nr("cheTekstFarge", r));
-    picTextFarge[i] = lag<QPushButton>(side, nr("picTextFarge", r));
-    cheHalvfet[i] = lag<QCheckBox>(side, nr("cheHalvfet", r));
-    labTStor[i] = lag<QLabel>(side, nr("labTStor", r));
-    cboTStor[i] = lag<QComboBox>(side, nr("cboTStor", r));
-    cboTStor[i]->setEditable(true);
-    cboTStor[i]->addItems({QStringLiteral("-2"), QStringLiteral("-1"), QStringLiteral("0"), QStringLiteral("+1"),
-                           QStringLiteral("+2")});
-    for (int n = 1; n <= StorsteStorrelse[i]; ++n)
-        cboTStor[i]->addItem(QString::number(n));
-    cmdFont[i] = lag<QPushButton>(side, nr("cmdFont", r));
-    Label1[i] = lag<QLabel>(side, nr("Label1", r));
-    Label1[i]->setTextFormat(Qt::PlainText); // a face name from a template is shown, never rendered
-    for (QPushButton* b : {picBakFarge[i], picTextFarge[i]})
-        b->setFixedSize(40, 20);
-    g->addWidget(cheBakgrunnsFarge[i], 0, 0);
-    g->addWidget(picBakFarge[i], 0, 1);
-    g->addWidget(cheTekstFarge[i], 1, 0);
-    g->addWidget(picTextFarge[i], 1, 1);
-    g->addWidget(cheHalvfet[i], 2, 0);
-    g->addWidget(labTStor[i], 3, 0);
-    g->addWidget(cboTStor[i], 3, 1);
-    g->addWidget(cmdFont[i], 4, 0);
-    g->addWidget(Label1[i], 4, 1, 1, 2);
-    if (r < 4) {
-        labTekst[i] = lag<QLabel>(side, nr("labTekst", r));
-        txtStTekst[i] = lag<QPlainTextEdit>(side, nr("txtStTekst", r));
-        txtStTekst[i]->setMinimumSize(180, 80);
-        cmdStTekst[i] = lag<QPushButton>(side, nr("cmdStTekst", r));
-        g->addWidget(labTekst[i], 0, 3);
-        g->addWidget(txtStTekst[i], 1, 3, 3, 1);
-        g->addWidget(cmdStTekst[i], 4, 3);
-        connect(cmdStTekst[i], &QPushButton::clicked, this, [this, r] { standardtekst(r); });
-    }
-    g->setColumnStretch(3, 1);
-    connect(picBakFarge[i], &QPushButton::clicked, this, [this, r] { velgBakFarge(r); });
-    connect(picTextFarge[i], &QPushButton::clicked, this, [this, r] { velgTekstFarge(r); });
-    connect(cmdFont[i], &QPushButton::clicked, this, [this, r] { velgFont(r); });
-    for (QCheckBox* c : {cheBakgrunnsFarge[i], cheTekstFarge[i], cheHalvfet[i]})
-        connect(c, &QCheckBox::clicked, this, &frmHtmlAlternativ::OppdaterForm);
-    connect(cboTStor[i], &QComboBox::currentTextChanged, this, &frmHtmlAlternativ::OppdaterForm);
-    return side;
-}
 
 void frmHtmlAlternativ::retranslate()
 {
@@ -365,11 +270,6 @@ void frmHtmlAlternativ::oppdaterStandardBanner()
         txtStTekst[0]->setPlainText(tilBoks(standardBanner_));
 }
 
-void frmHtmlAlternativ::visFarge(QPushButton* b, int farge)
-{
-    b->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid #808080;").arg(tilQColor(farge).name()));
-}
-
 void frmHtmlAlternativ::OppdaterForm()
 {
     for (int r = 0; r < 8; ++r) {
@@ -392,287 +292,6 @@ void frmHtmlAlternativ::OppdaterForm()
         t->setStyleSheet(QStringLiteral("QPlainTextEdit { background-color: %1; color: %2; }").arg(bak.name(), tekst.name()));
     }
     picBakbilde->setVisible(cheBakBilde->isChecked());
-}
-
-HtmlInnstillinger frmHtmlAlternativ::innstillinger() const
-{
-    HtmlInnstillinger inn;
-    for (int r = 0; r < 8; ++r) {
-        HtmlRegion& g = inn.region[size_t(r)];
-        g.bakFarge = bakFarge_[size_t(r)];
-        g.bakPa = cheBakgrunnsFarge[size_t(r)]->isChecked();
-        if (r < 6) {
-            g.tekstFarge = tekstFarge_[size_t(r)];
-            g.tekstPa = cheTekstFarge[size_t(r)]->isChecked();
-            g.halvfet = cheHalvfet[size_t(r)]->isChecked();
-            g.storrelse = cboTStor[size_t(r)]->currentText();
-            g.font = Label1[size_t(r)]->text();
-        } else {
-            // Regions without text keep the template defaults, so a round trip compares equal.
-            const HtmlRegion std = HtmlInnstillinger::standardRegioner()[size_t(r)];
-            g.tekstFarge = std.tekstFarge;
-            g.tekstPa = std.tekstPa;
-            g.halvfet = std.halvfet;
-            g.storrelse = std.storrelse;
-            g.font = std.font;
-        }
-    }
-    for (int i = 0; i < 4; ++i)
-        inn.tekst[size_t(i)] = fraBoks(txtStTekst[size_t(i)]->toPlainText());
-    inn.tabellramme = cheTabellramme->isChecked();
-    inn.cellpadding = txtCP->text();
-    inn.cellspacing = txtCS->text();
-    inn.navnPrSide = texAntNavnprSide->text();
-    inn.startliste = optStartListe->isChecked();
-    inn.bakbilde = labBakBilde->text();
-    inn.bakbildePa = cheBakBilde->isChecked();
-    inn.tabHTM = tabHTM->currentIndex();
-    inn.tabYtter = tabYtter->currentIndex();
-    inn.tabTabell = tabTabell->currentIndex();
-    inn.klasser = cheKlasser->isChecked();
-    return inn;
-}
-
-void frmHtmlAlternativ::settInnstillinger(const HtmlInnstillinger& inn)
-{
-    for (int r = 0; r < 8; ++r) {
-        const HtmlRegion& g = inn.region[size_t(r)];
-        bakFarge_[size_t(r)] = g.bakFarge;
-        cheBakgrunnsFarge[size_t(r)]->setChecked(g.bakPa);
-        if (r < 6) {
-            tekstFarge_[size_t(r)] = g.tekstFarge;
-            cheTekstFarge[size_t(r)]->setChecked(g.tekstPa);
-            cheHalvfet[size_t(r)]->setChecked(g.halvfet);
-            cboTStor[size_t(r)]->setCurrentText(g.storrelse);
-            Label1[size_t(r)]->setText(g.font);
-        }
-    }
-    for (int i = 0; i < 4; ++i)
-        txtStTekst[size_t(i)]->setPlainText(tilBoks(inn.tekst[size_t(i)]));
-    cheTabellramme->setChecked(inn.tabellramme);
-    txtCP->setText(inn.cellpadding);
-    txtCS->setText(inn.cellspacing);
-    texAntNavnprSide->setText(inn.navnPrSide);
-    optStartListe->setChecked(inn.startliste);
-    optResultatListe->setChecked(!inn.startliste);
-    labBakBilde->setText(inn.bakbilde);
-    lastBilde(inn.bakbilde);
-    cheBakBilde->setChecked(inn.bakbildePa);
-    tabHTM->setCurrentIndex(inn.tabHTM);
-    tabYtter->setCurrentIndex(inn.tabYtter);
-    tabTabell->setCurrentIndex(inn.tabTabell);
-    cheKlasser->setChecked(inn.klasser);
-    OppdaterForm();
-}
-
-HtmlValg frmHtmlAlternativ::valg() const
-{
-    HtmlValg v;
-    v.inn = innstillinger();
-    v.sti = labHTMLFilnavn->text();
-    v.fornavnForst = s_.NavnFornavnForst;
-    return v;
-}
-
-QString frmHtmlAlternativ::standardMal()
-{
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(QStringLiteral("Standard.htt"));
-}
-
-QString frmHtmlAlternativ::utenTittel()
-{
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(QStringLiteral("UtenTittel.htm"));
-}
-
-void frmHtmlAlternativ::LagreHTML()
-{
-    if (labHTMLFilnavn->text() == utenTittel())
-        LagreHTMLSom();
-    else
-        SkrivHTML(labHTMLFilnavn->text());
-}
-
-void frmHtmlAlternativ::LagreHTMLSom()
-{
-    const QString sti = DialogService::saveFileName(this, Melding::LagreHtmlTittel(),
-                                                    tr("Internet (*.htm)|*.htm|All files (*.*)|*.*"),
-                                                    labHTMLFilnavn->text());
-    if (sti.isEmpty())
-        return;
-    labHTMLFilnavn->setText(sti);
-    SkrivHTML(sti);
-}
-
-bool frmHtmlAlternativ::SkrivHTML(const QString& sti)
-{
-    HtmlValg v = valg();
-    v.sti = sti;
-    if (HtmlNavnPrSide(v.inn.navnPrSide) < 1) {
-        DialogService::message(this, Melding::DetOppstoEnFeil(), HtmlNavnPrSideFeil(), QMessageBox::Warning);
-        return false;
-    }
-    labHTMLFilnavn->hide();
-    ProgressBar1->setValue(0);
-    ProgressBar1->show();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const HtmlResultat r = SkrivHtml(k_, t_, v, [this](int skrevet, int alle) {
-        ProgressBar1->setMaximum(alle);
-        ProgressBar1->setValue(skrevet);
-    });
-    QApplication::restoreOverrideCursor();
-    ProgressBar1->hide();
-    labHTMLFilnavn->show();
-    if (!r.ok)
-        DialogService::message(this, Melding::DetOppstoEnFeil(), r.melding, QMessageBox::Warning);
-    return r.ok;
-}
-
-void frmHtmlAlternativ::apneMal()
-{
-    const QString sti = DialogService::openFileName(this, Melding::HentMalTittel(), Melding::MalFilter(), standardMal());
-    if (sti.isEmpty())
-        return;
-    HtmlInnstillinger inn = innstillinger();
-    QString grunn;
-    if (!LesHtmlMal(sti, inn, &grunn)) {
-        // A file that is not a template is passed over in silence; one that cannot be read
-        // at all is a fault of the command.
-        if (!grunn.isEmpty())
-            DialogService::message(this, Melding::DetOppstoEnFeil(), QFileInfo(sti).fileName() + QStringLiteral(": ") + grunn,
-                                   QMessageBox::Warning);
-        return;
-    }
-    settInnstillinger(inn);
-    malSti_ = sti;
-    retranslate();
-}
-
-bool frmHtmlAlternativ::skrivMalTil(const QString& sti)
-{
-    QString grunn;
-    if (SkrivHtmlMal(sti, innstillinger(), &grunn))
-        return true;
-    DialogService::message(this, Melding::DetOppstoEnFeil(), QFileInfo(sti).fileName() + QStringLiteral(": ") + grunn,
-                           QMessageBox::Warning);
-    return false;
-}
-
-void frmHtmlAlternativ::lagreMal()
-{
-    if (malSti_.isEmpty())
-        lagreMalSom();
-    else
-        skrivMalTil(malSti_);
-}
-
-void frmHtmlAlternativ::lagreMalSom()
-{
-    const QString sti = DialogService::saveFileName(this, Melding::LagreMalTittel(), Melding::MalFilter(),
-                                                    malSti_.isEmpty() ? standardMal() : malSti_);
-    if (sti.isEmpty())
-        return;
-    skrivMalTil(sti);
-}
-
-void frmHtmlAlternativ::velgBakFarge(int r)
-{
-    const auto c = DialogService::color(this, tilQColor(bakFarge_[size_t(r)]));
-    if (!c)
-        return;
-    bakFarge_[size_t(r)] = fraQColor(*c);
-    OppdaterForm();
-}
-
-void frmHtmlAlternativ::velgTekstFarge(int r)
-{
-    const auto c = DialogService::color(this, tilQColor(tekstFarge_[size_t(r)]));
-    if (!c)
-        return;
-    tekstFarge_[size_t(r)] = fraQColor(*c);
-    OppdaterForm();
-}
-
-void frmHtmlAlternativ::velgFont(int r)
-{
-    const auto f = DialogService::font(this, QFont(Label1[size_t(r)]->text()));
-    if (!f)
-        return;
-    Label1[size_t(r)]->setText(f->family());
-    OppdaterForm();
-}
-
-void frmHtmlAlternativ::standardtekst(int i)
-{
-    QString t;
-    switch (i) {
-    case 0: t = HtmlStandardBanner(k_); break;
-    case 1: t = Melding::HtmlStandardtekst(); break;
-    case 2: t = Melding::VelgSide(); break;
-    default: t = optStartListe->isChecked() ? optStartListe->text() : optResultatListe->text(); break;
-    }
-    txtStTekst[size_t(i)]->setPlainText(tilBoks(t));
-}
-
-void frmHtmlAlternativ::velgBilde()
-{
-    const QString sti = DialogService::openFileName(this, QString(), Melding::BildeFilter(), labBakBilde->text());
-    if (sti.isEmpty())
-        return;
-    labBakBilde->setText(sti);
-    lastBilde(sti);
-}
-
-void frmHtmlAlternativ::lastBilde(const QString& sti)
-{
-    const QPixmap p(sti);
-    // A picture that cannot be loaded leaves the old thumbnail.
-    if (!p.isNull())
-        picBakbilde->setIcon(QIcon(p.scaled(picBakbilde->iconSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-}
-
-void frmHtmlAlternativ::liveEndret()
-{
-    if (cheLivePublisering->isChecked()) {
-        livTimer_->setInterval(texIntervall->value() * 1000);
-        livTimer_->start();
-        publiserNa();
-    } else {
-        livTimer_->stop();
-        roTimer_->stop();
-        labLiveStatus->clear();
-    }
-}
-
-void frmHtmlAlternativ::konkurranseEndret()
-{
-    oppdaterStandardBanner();
-    if (cheLivePublisering->isChecked())
-        roTimer_->start();
-}
-
-void frmHtmlAlternativ::publiserNa()
-{
-    if (!cheLivePublisering->isChecked())
-        return;
-    HtmlValg v = valg();
-    v.oppfriskSekunder = texIntervall->value();
-    if (HtmlNavnPrSide(v.inn.navnPrSide) < 1) {
-        labLiveStatus->setText(HtmlNavnPrSideFeil());
-        return;
-    }
-    // The pages are built from a copy, so the shared list state and the place cells stay
-    // as the print window left them.
-    pub_->publiser(k_, t_, v);
-}
-
-void frmHtmlAlternativ::liveFerdig(const HtmlResultat& r)
-{
-    if (r.ok)
-        labLiveStatus->setText(tr("Sidene ble skrevet kl. %1 (%2 filer)")
-                                   .arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")))
-                                   .arg(r.skrevet.size()));
-    else
-        labLiveStatus->setText(r.melding);
 }
 
 void frmHtmlAlternativ::lukk()

@@ -130,6 +130,7 @@ private:
     void velgBilde();
     void lastBilde(const QString& sti);
     void visFarge(QPushButton* b, int farge);
+    void kobleLivePublisering();
     void liveEndret();
     void liveFerdig(const HtmlResultat& r);
     void lukk();

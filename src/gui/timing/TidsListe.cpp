@@ -245,8 +245,22 @@ frmAngreSP* TidsListe::angreboks()
 
 frmEditerTid* TidsListe::editor()
 {
-    if (!editor_)
-        editor_ = new frmEditerTid(k_, s_, this);
+    if (!editor_) {
+        Tidslisteutsnitt u;
+        u.rangering = &Rangering;
+        u.forstePost = [this] { return forstePost(); };
+        u.valgtLinje = [this] { return lisTid->currentRow(); };
+        u.sted = [this] { return sted(); };
+        editor_ = new frmEditerTid(k_, s_, std::move(u), this);
+        connect(editor_, &frmEditerTid::tidSkrevet, this, [this](int linje) {
+            OppdaterForm();
+            lisTid->setCurrentRow(linje);
+        });
+        connect(editor_, &frmEditerTid::flyttTil, this, [this](int forste, int linje) {
+            VScroll1->setValue(forste);
+            lisTid->setCurrentRow(linje);
+        });
+    }
     return editor_;
 }
 

@@ -1,7 +1,6 @@
 #include "frmEditerTid.h"
 #include "app/Hurtigtaster.h"
 
-#include "TidsListe.h"
 #include "TimingWidgets.h"
 #include "app/DialogService.h"
 #include "app/Twips.h"
@@ -17,18 +16,16 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
-frmEditerTid::frmEditerTid(Competition& k, Settings& s, TidsListe* liste)
+frmEditerTid::frmEditerTid(Competition& k, Settings& s, Tidslisteutsnitt utsnitt, QWidget* liste)
     : QDialog(liste)
     , k_(k)
     , s_(s)
-    , liste_(liste)
+    , liste_(std::move(utsnitt))
 {
     setObjectName(QStringLiteral("frmEditerTid"));
     texTid = new QLineEdit(QStringLiteral("00:00:00,00"), this);
@@ -107,17 +104,17 @@ void frmEditerTid::VisEditerTid(int post, int x, int y)
         EditerPost.X = x;
         EditerPost.Y = y;
     }
-    if (liste_->lisTid->currentRow() < 0)
+    if (liste_.valgtLinje() < 0)
         return;
-    RangeringTabell& r = liste_->rangering();
+    const RangeringTabell& r = *liste_.rangering;
     if (post < 1 || post > AntallRangert(r))
         return;
     texTid->setText(EditorTekst(r[size_t(post)].nokkel));
     EditerPost.rad = r[size_t(post)].rad;
     labNavn->setText(k_.Deltaker[EditerPost.rad][Kol::Fornavn] + QLatin1Char(' ')
                      + k_.Deltaker[EditerPost.rad][Kol::Etternavn]);
-    QWidget* ramme = liste_;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(liste_->parentWidget()))
+    QWidget* ramme = parentWidget();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(ramme->parentWidget()))
         ramme = sub;
     move(ramme->mapToGlobal(QPoint(0, 0))
          + QPoint(twipsTilPiksler(EditerPost.X + 1100, this), twipsTilPiksler(EditerPost.Y + 1100, this)));
@@ -129,19 +126,18 @@ void frmEditerTid::VisEditerTid(int post, int x, int y)
 
 void frmEditerTid::OppdaterTid()
 {
-    const int i = liste_->lisTid->currentRow();
-    const int post = liste_->forstePost() + i;
-    RangeringTabell& r = liste_->rangering();
+    const int i = liste_.valgtLinje();
+    const int post = liste_.forstePost() + i;
+    const RangeringTabell& r = *liste_.rangering;
     if (i < 0 || post < 1 || post > AntallRangert(r))
         return;
     const int rad = r[size_t(post)].rad;
-    const Tilbakeskriving res = ::OppdaterTid(k_, rad, liste_->sted(), texTid->text(), s_.Tidsvisning);
+    const Tilbakeskriving res = ::OppdaterTid(k_, rad, liste_.sted(), texTid->text(), s_.Tidsvisning);
     if (res == Tilbakeskriving::IngenEndring)
         return;
     if (res == Tilbakeskriving::KunStarttid)
         DialogService::message(this, Melding::Programnavn(), Melding::KunStarttidKanEndres());
-    liste_->OppdaterForm();
-    liste_->lisTid->setCurrentRow(i);
+    Q_EMIT tidSkrevet(i);
 }
 
 void frmEditerTid::Flytt(int delta, bool absolutt)
@@ -165,11 +161,10 @@ void frmEditerTid::FlyttSub(int posisjon)
 
 void frmEditerTid::FlyttOppNed(int retning)
 {
-    const FlyttMaal m = ::FlyttOppNed(liste_->forstePost(), liste_->lisTid->currentRow(), retning, k_.AntallDeltakere);
+    const FlyttMaal m = ::FlyttOppNed(liste_.forstePost(), liste_.valgtLinje(), retning, k_.AntallDeltakere);
     if (!m.gyldig)
         return;
-    liste_->VScroll1->setValue(m.s);
-    liste_->lisTid->setCurrentRow(m.i);
+    Q_EMIT flyttTil(m.s, m.i);
     VisEditerTid(m.s + m.i, 800, m.i * 195 + 90);
 }
 

@@ -208,7 +208,7 @@ protected:
         }
         svarboks();
         lukker.stop();
-        ApplyHelpTexts(*sk);
+        sk->brukHjelpetekster();
     }
 
     QTemporaryDir dir;
