@@ -139,7 +139,7 @@ def main():
             finally:
                 prog.kill()
             out = os.path.join(d, "out.kon")
-            r = subprocess.run([cli, "recover", kon, out], capture_output=True, text=True)
+            r = subprocess.run([cli, "recover", kon, out, "--lang", "en"], capture_output=True, text=True)
             applied = 0
             for line in r.stdout.splitlines():
                 if line.startswith("applied: "):

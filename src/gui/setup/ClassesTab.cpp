@@ -164,7 +164,7 @@ void ClassesTab::comErstattKlasse_Click()
 void ClassesTab::comFjernAlleKlasser_Click()
 {
     Opptatt o(opptatt_);
-    if (DialogService::question(this, comFjernAlleKlasser->text(), Melding::FjerneAlleKlasser(),
+    if (DialogService::question(this, Hurtigtaster::utenTast(comFjernAlleKlasser->text()), Melding::FjerneAlleKlasser(),
                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
         != QMessageBox::Yes)
         return;

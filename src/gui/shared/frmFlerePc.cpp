@@ -1,5 +1,7 @@
 #include "frmFlerePc.h"
 
+#include "app/Hurtigtaster.h"
+
 #include "data/Competition.h"
 #include "data/Settings.h"
 #include "data/TimeText.h"
@@ -180,6 +182,7 @@ void frmFlerePc::retranslate()
     cmdTest->setToolTip(tr("Prøver å koble til og viser tjenerens eget svar"));
     lisKonflikter->setToolTip(tr("Tider to PC-er er uenige om. Velg en linje og verdien som skal gjelde"));
     oppdaterStatus();
+    Hurtigtaster::tildel(this);
 }
 
 namespace {

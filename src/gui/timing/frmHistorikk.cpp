@@ -1,6 +1,7 @@
 #include "frmHistorikk.h"
 
 #include "app/DialogService.h"
+#include "app/Hurtigtaster.h"
 #include "data/Competition.h"
 #include "data/Language.h"
 
@@ -188,6 +189,7 @@ void frmHistorikk::retranslate()
         grdHistorikk->horizontalHeader()->resizeSection(c, bredder[c]);
     if (!h_.poster.empty())
         OppdaterForm();
+    Hurtigtaster::tildel(this);
 }
 
 void frmHistorikk::fyllValg()

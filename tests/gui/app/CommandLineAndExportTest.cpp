@@ -130,9 +130,9 @@ TEST_F(StartOgEksport, RawExportMenuLeavesFormulaNamesAsTheyAre)
 {
     QAction* raa = w->findChild<QAction*>(QStringLiteral("mnuEksporterRaa"));
     ASSERT_NE(raa, nullptr);
-    EXPECT_EQ(raa->text(), QStringLiteral("Eksporter resultater som rå CSV..."));
+    EXPECT_EQ(Hurtigtaster::utenTast(raa->text()), QStringLiteral("Eksporter resultater som rå CSV..."));
     SettEngelsk();
-    EXPECT_EQ(raa->text(), QStringLiteral("Export results as raw CSV..."));
+    EXPECT_EQ(Hurtigtaster::utenTast(raa->text()), QStringLiteral("Export results as raw CSV..."));
     SettNorsk();
 
     apne(testData(QStringLiteral("sample.kon")));
