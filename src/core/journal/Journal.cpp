@@ -1,6 +1,7 @@
 #include "Journal.h"
 
 #include "data/Competition.h"
+#include "data/Crc32.h"
 #include "data/CompetitionFile.h"
 
 #include <QCoreApplication>
@@ -27,24 +28,8 @@ QString tr(const char* text) { return QCoreApplication::translate("Journal", tex
 EndringsMottaker* gMottaker = nullptr;
 std::vector<EndringsMottaker*> gFlereMottakere;
 
-quint32 crc32(const char* data, qsizetype n)
-{
-    static const std::array<quint32, 256> tabell = [] {
-        std::array<quint32, 256> t{};
-        for (quint32 i = 0; i < 256; ++i) {
-            quint32 c = i;
-            for (int j = 0; j < 8; ++j)
-                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[i] = c;
-        }
-        return t;
-    }();
-    quint32 c = 0xFFFFFFFFu;
-    for (qsizetype i = 0; i < n; ++i)
-        c = tabell[(c ^ quint8(data[i])) & 0xFF] ^ (c >> 8);
-    return c ^ 0xFFFFFFFFu;
-}
-quint32 crc32(const QByteArray& data) { return crc32(data.constData(), data.size()); }
+quint32 crc32(const char* data, qsizetype n) { return Crc32(data, n); }
+quint32 crc32(const QByteArray& data) { return Crc32(data); }
 
 QByteArray kode(const QString& s) { return s.toUtf8().toPercentEncoding(); }
 QString dekode(QByteArrayView b)

@@ -1,28 +1,14 @@
 #include "DeltHendelse.h"
 
+#include "data/Crc32.h"
+
 #include <QList>
 #include <QRegularExpression>
 
 #include <array>
 
 namespace {
-quint32 crc32(const QByteArray& data)
-{
-    static const std::array<quint32, 256> tabell = [] {
-        std::array<quint32, 256> t{};
-        for (quint32 i = 0; i < 256; ++i) {
-            quint32 c = i;
-            for (int j = 0; j < 8; ++j)
-                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[i] = c;
-        }
-        return t;
-    }();
-    quint32 c = 0xFFFFFFFFu;
-    for (char ch : data)
-        c = tabell[(c ^ quint8(ch)) & 0xFF] ^ (c >> 8);
-    return c ^ 0xFFFFFFFFu;
-}
+quint32 crc32(const QByteArray& data) { return Crc32(data); }
 
 QByteArray kode(const QString& s) { return s.toUtf8().toPercentEncoding(); }
 QString dekode(const QByteArray& b) { return QString::fromUtf8(QByteArray::fromPercentEncoding(b)); }
