@@ -1,5 +1,6 @@
 #include "TestUtil.h"
 #include "app/DialogService.h"
+#include "app/Hurtigtaster.h"
 #include "app/StoppeKlokke.h"
 #include "data/Competition.h"
 #include "data/CompetitionFile.h"
@@ -145,7 +146,7 @@ TEST_F(FlerePc, OfflineStatusAndOutbox)
     SettEngelsk();
     w->retranslate();
     EXPECT_TRUE(w->statustekst().startsWith(QStringLiteral("Disconnected since "))) << w->statustekst().toStdString();
-    EXPECT_EQ(w->cmdKobleTil->text(), QStringLiteral("Connect"));
+    EXPECT_EQ(Hurtigtaster::utenTast(w->cmdKobleTil->text()), QStringLiteral("Connect"));
 
     w->kobleFra();
     EXPECT_EQ(w->okt(), nullptr);
