@@ -1,4 +1,5 @@
 #include "CompetitionFile.h"
+#include "Rydding.h"
 
 #include "Competition.h"
 #include "Cp1252.h"
@@ -230,24 +231,19 @@ std::optional<QString> lesHode(LineReader& in, const QString& text, bool bareSta
 // bring it back as participants of this one.
 void glemForrige(Competition& k, bool v1)
 {
-    const int n = qBound(0, k.AntallDeltakere, MaksDeltakere);
-    for (int r = n + 1; r <= MaksDeltakere; ++r)
-        for (QString& celle : k.Deltaker[r])
-            celle.clear();
-    for (int i = qBound(0, k.AntallPoster, MaksPoster) + 1; i <= MaksPoster; ++i)
-        k.Postnavn[i].clear();
+    RyddUtenforAntall(k);
     if (v1) {
+        const int n = qBound(0, k.AntallDeltakere, MaksDeltakere);
         for (int r = 0; r <= n; ++r)
             for (int c = 27; c < AntallKolonner; ++c)
                 k.Deltaker[r][c].clear();
         k.AntallKlasser = 0;
         k.AktivKlasse = 0;
         k.Klasseverdi = 0;
-    }
-    for (int i = qBound(0, k.AntallKlasser, MaksKlasser) + 1; i <= MaksKlasser; ++i)
-        k.Klasser[i] = {};
-    if (v1)
+        for (int i = 1; i <= MaksKlasser; ++i)
+            k.Klasser[i] = {};
         k.Klasser[0] = {};
+    }
 }
 
 LesResultat lesTekst(const QString& text, const QString& path, Competition& k)
@@ -512,4 +508,16 @@ LesResultat ImporterNavn(const QString& path, Competition& k)
         return res;
     }
     return ImporterNavnTekst(*bytes, k);
+}
+
+void RyddUtenforAntall(Competition& k)
+{
+    const int n = qBound(0, k.AntallDeltakere, MaksDeltakere);
+    for (int r = n + 1; r <= MaksDeltakere; ++r)
+        for (QString& celle : k.Deltaker[r])
+            celle.clear();
+    for (int i = qBound(0, k.AntallPoster, MaksPoster) + 1; i <= MaksPoster; ++i)
+        k.Postnavn[i].clear();
+    for (int i = qBound(0, k.AntallKlasser, MaksKlasser) + 1; i <= MaksKlasser; ++i)
+        k.Klasser[i] = {};
 }

@@ -2,6 +2,7 @@
 
 #include "data/Competition.h"
 #include "data/CompetitionFile.h"
+#include "data/Rydding.h"
 #include "data/TimeText.h"
 #include "KonkurranseLas.h"
 
@@ -94,8 +95,18 @@ void Journalforer::begynn(const Competition& k)
     // and the note of the journal in use are written now, so the first change finds the
     // journal ready: a kill before the base copy is on disk still leaves a journal that
     // applies to the file (its fingerprint is the one the header records).
+    // The base copy is the competition as its file text gives it back (the text holds at least
+    // one participant and one place, and nothing past the counts), so that, read back, it has
+    // the fingerprint the header gives it.
     auto kopi = std::make_shared<Competition>(k);
-    kjent_ = std::make_unique<Competition>(k);
+    {
+        auto lest = std::make_shared<Competition>(k);
+        if (LesKonkurranseTekst(KonkurranseTekst(*kopi), *lest).ok())
+            kopi = lest;
+        else
+            RyddUtenforAntall(*kopi);
+    }
+    kjent_ = std::make_unique<Competition>(*kopi);
     JournalHendelse hode;
     hode.tid = QDateTime::currentDateTimeUtc();
     hode.e.hva = QStringLiteral("journal");

@@ -206,6 +206,14 @@ bool StoppeKlokke::tilbyJournal(const QString& journalsti, const QString& fil)
     if (fil.isEmpty() && journalsti == JournalSti(QString(), journal_->datamappe()) && !journal_->harUlagretJournal())
         return false;
     journal_->skriver().vent();
+    JournalInnhold innhold;
+    if (LesJournal(journalsti, innhold) && innhold.harHode && innhold.hendelser.empty() && innhold.skadde == 0
+        && !innhold.avrevet) {
+        // Prepared, never written to: nothing to offer or keep, whatever its base copy holds.
+        QFile::remove(journalsti);
+        QFile::remove(GrunnlagSti(journalsti));
+        return false;
+    }
     auto fersk = std::make_unique<Competition>();
     const Gjenoppretting g = LesForGjenoppretting(journalsti, fil, *fersk);
     if (g.ok && g.allerede) {

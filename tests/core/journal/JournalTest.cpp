@@ -241,6 +241,42 @@ TEST_F(JournalTest, AnUnsavedCompetitionIsJournalledInTheDataFolder)
     EXPECT_NE(Sjekksum(*ut), ut->LagretSjekksum);
 }
 
+// The base copy of an unsaved competition must read back with the fingerprint the header
+// gives it, whatever the competition holds that its file text does not: no participant yet (the
+// text always holds one), or rows left past the count by a participant taken out.
+TEST_F(JournalTest, AnUnsavedCompetitionWhoseTextDiffersFromMemoryIsRecovered)
+{
+    struct Tilfelle {
+        const char* navn;
+        int forAntall; // participants when the journal begins
+        int etterAntall; // participants keyed in afterwards, in the setup window
+    };
+    const Tilfelle tilfeller[] = {{"empty, three keyed in", 0, 3}, {"rows left past the count", 20, 22}};
+    for (const Tilfelle& t : tilfeller) {
+        SCOPED_TRACE(t.navn);
+        jf.reset();
+        QDir(data).removeRecursively();
+        lag(*k, 30);
+        k->Filnavn.clear();
+        k->AntallDeltakere = t.forAntall;
+        start();
+        jf->forbered(*k);
+        for (int r = t.forAntall + 1; r <= t.etterAntall; ++r)
+            k->celle(r, Kol::Fornavn) = QStringLiteral("Sen%1").arg(r);
+        k->AntallDeltakere = t.etterAntall;
+        for (int r = 1; r <= t.etterAntall; ++r) {
+            klokke = 36000 + 30 * r + 0.11;
+            RegistrerTid(*k, r, 1, Klokketid(justering));
+        }
+        auto ut = std::make_unique<Competition>();
+        const Gjenoppretting g = gjenopprett(*ut, QString());
+        ASSERT_TRUE(g.ok) << g.feil.toStdString();
+        EXPECT_EQ(ut->AntallDeltakere, t.etterAntall);
+        for (int r = 1; r <= t.etterAntall; ++r)
+            EXPECT_EQ(ut->Deltaker[r], k->Deltaker[r]) << "row " << r;
+    }
+}
+
 TEST_F(JournalTest, AJournalGoesOnAfterATornLastLineWithoutLosingTheNextChange)
 {
     ASSERT_TRUE(LesKonkurranse(fil, *k).ok());
