@@ -7,7 +7,7 @@ PACKAGES=(cmake g++ ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev libgte
           libbenchmark-dev qt6-l10n-tools qt6-tools-dev fonts-liberation2 xvfb xauth
           poppler-utils python3 openbox xdotool imagemagick qt6-multimedia-dev
           libqt6svg6 desktop-file-utils libxml2-utils
-          chromium qt6-translations-l10n libpq-dev postgresql-15
+          chromium qt6-translations-l10n libpq-dev postgresql-15 pkg-config
           clang libclang-rt-14-dev)
 
 missing=()
