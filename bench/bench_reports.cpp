@@ -70,6 +70,29 @@ void rebuild(benchmark::State& state, int art, int sortering, int tidsvisning, b
     }
     state.counters["chars"] = double(lengde);
 }
+
+// The same after a new time: one finish cell gets a new text before every rebuild, as when the
+// list is rebuilt during the race (what a rebuild keeps from the one before is then partly out
+// of date).
+void rebuildAfterTime(benchmark::State& state, int art, int sortering, int tidsvisning)
+{
+    auto k = fullKonkurranse();
+    ListeTilstand t;
+    ListeValg v;
+    v.art = art;
+    v.sortering = sortering;
+    v.klasserForst = true;
+    v.tidsvisning = tidsvisning;
+    ByggListe(*k, t, v);
+    int rad = 1;
+    for (auto _ : state) {
+        QString& maal = k->Deltaker[size_t(rad)][Kol::Starttid + 9];
+        maal = Tallform(LesTall(k->Deltaker[size_t(rad)][Kol::Starttid]) + 900 + rad % 97);
+        rad = rad % 1000 + 1;
+        const Liste l = ByggListe(*k, t, v);
+        benchmark::DoNotOptimize(l.tekst.size());
+    }
+}
 }
 
 // The start list is never sorted by result (the window switches it to start number order).
@@ -81,3 +104,5 @@ BENCHMARK_CAPTURE(rebuild, names_result, Listeart::Navneliste, Sortering::Tid, 1
 // Every rebuild numbers the places; these two are kept so earlier figures compare.
 BENCHMARK_CAPTURE(rebuild, results_result_renumber, Listeart::Resultater, Sortering::Tid, 1, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(rebuild, start_list_lastname_renumber, Listeart::Startliste, Sortering::Etternavn, 1, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(rebuildAfterTime, results_result, Listeart::Resultater, Sortering::Tid, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(rebuildAfterTime, points_result_leader, Listeart::Mellomtider, Sortering::Tid, 3)->Unit(benchmark::kMillisecond);

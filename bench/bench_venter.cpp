@@ -247,8 +247,9 @@ std::unique_ptr<Competition> ikkeStartet()
     return k;
 }
 
-// The mass start of 1000 with the journal running: how long the user-interface thread is busy.
-void BM_MassestartMedJournal(benchmark::State& state)
+// The mass start of 1000 with the journal running: how long the user-interface thread is busy,
+// started again over a race already started (BM_MassestartMedJournal starts a fresh one).
+void BM_MassestartPaNytt(benchmark::State& state)
 {
     QTemporaryDir dir(QStringLiteral("journal-bench-XXXXXX"));
     auto k = ikkeStartet();
@@ -267,7 +268,7 @@ void BM_MassestartMedJournal(benchmark::State& state)
     }
     fordeling(state, ms);
 }
-BENCHMARK(BM_MassestartMedJournal)->UseManualTime()->Iterations(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MassestartPaNytt)->UseManualTime()->Iterations(50)->Unit(benchmark::kMillisecond);
 
 // The first registration after a file was opened, when the journal begins.
 void BM_ForsteRegistreringEtterApning(benchmark::State& state)

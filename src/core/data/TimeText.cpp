@@ -4,6 +4,7 @@
 #include "Messages.h"
 #include "Numbers.h"
 
+#include <QDateTime>
 #include <QTime>
 
 #include <cmath>
@@ -18,11 +19,28 @@ std::function<double()>& kildeRef()
 
 void settKlokkekilde(std::function<double()> kilde) { kildeRef() = std::move(kilde); }
 
+qint64 LokaleMsSidenMidnatt(qint64 utcMs, Lokaltidsminne& minne)
+{
+    // Time zones change their offset on whole minutes, so the offset found for one instant
+    // holds for the rest of its UTC minute.
+    const qint64 minutt = utcMs >= 0 ? utcMs / 60000 : (utcMs - 59999) / 60000;
+    if (!minne.gyldig || minutt != minne.minutt) {
+        minne.forskyvningMs = qint64(QDateTime::fromMSecsSinceEpoch(utcMs, Qt::LocalTime).offsetFromUtc()) * 1000;
+        minne.minutt = minutt;
+        minne.gyldig = true;
+    }
+    constexpr qint64 dogn = 86400000;
+    return ((utcMs + minne.forskyvningMs) % dogn + dogn) % dogn;
+}
+
 double systemtidSidenMidnatt()
 {
     if (kildeRef())
         return kildeRef()();
-    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+    // As QTime::currentTime(), without working out the local time anew on every reading: a
+    // mass start reads the clock a thousand times in a row.
+    thread_local Lokaltidsminne minne;
+    return LokaleMsSidenMidnatt(QDateTime::currentMSecsSinceEpoch(), minne) / 1000.0;
 }
 
 float Klokketid(float klokkejustering)
@@ -91,32 +109,12 @@ bool ErKlokkeformat(const QString& text)
     return true;
 }
 
-float VisningsTid(float t, float start, float best, int tidsvisning)
-{
-    switch (tidsvisning) {
-    case 1:
-        return t - start;
-    case 2:
-        return t == 0.0f ? -0.1f : t;
-    case 3:
-        return t - start - best;
-    default:
-        return 0.0f;
-    }
-}
-
 float VisningsTidTekst(const QString& tidCelle, const QString& startCelle, float best, int tidsvisning)
 {
     return VisningsTid(float(LesTall(tidCelle)), float(LesTall(startCelle)), best, tidsvisning);
 }
 
-bool TellerForBesteTid(int kolonne, float tid, float start)
-{
-    if (tid == 0.0f)
-        return false;
-    // At the start everybody's time is their own start: 0 behind it, and that is the best.
-    return kolonne == Kol::Starttid || tid - start > 0.0f;
-}
+static_assert(Kol::Starttid == 15, "TellerForBesteTid knows the start column");
 
 float BesteTidKlasse(const Competition& k, int kolonne, int rad, bool perKlasse)
 {

@@ -14,6 +14,15 @@ inline constexpr float IngenBesteTid = 90000.0f; // "no best time": more than a 
 void settKlokkekilde(std::function<double()> kilde);
 double systemtidSidenMidnatt();
 
+// The local time of day in milliseconds at the instant utcMs (milliseconds since 1970 UTC), as
+// QDateTime gives it; the offset from UTC is looked up once per UTC minute and kept in minne.
+struct Lokaltidsminne {
+    qint64 minutt = 0;
+    qint64 forskyvningMs = 0;
+    bool gyldig = false;
+};
+qint64 LokaleMsSidenMidnatt(qint64 utcMs, Lokaltidsminne& minne);
+
 // The program clock: the time of day minus the clock correction.
 float Klokketid(float klokkejustering);
 
@@ -33,13 +42,33 @@ bool ErKlokkeformat(const QString& text);
 
 // The time shown for a registered time t under display mode 1 (elapsed from start),
 // 2 (time of day) or 3 (behind the best).
-float VisningsTid(float t, float start, float best, int tidsvisning);
+// Inline: the lists call it for every time they show.
+inline float VisningsTid(float t, float start, float best, int tidsvisning)
+{
+    switch (tidsvisning) {
+    case 1:
+        return t - start;
+    case 2:
+        return t == 0.0f ? -0.1f : t;
+    case 3:
+        return t - start - best;
+    default:
+        return 0.0f;
+    }
+}
 float VisningsTidTekst(const QString& tidCelle, const QString& startCelle, float best, int tidsvisning);
 
 // Whether a participant's time in column c counts for the best time there: a time was taken
 // and, after the start, it lies after the participant's own start (a result above 0), so a
 // runner registered at a place before starting is not the leader.
-bool TellerForBesteTid(int kolonne, float tid, float start);
+inline bool TellerForBesteTid(int kolonne, float tid, float start)
+{
+    if (tid == 0.0f)
+        return false;
+    // At the start everybody's time is their own start: 0 behind it, and that is the best.
+    constexpr int kolonneStart = 15;
+    return kolonne == kolonneStart || tid - start > 0.0f;
+}
 
 // Least (time in column c - start time) over the participants whose time counts
 // (TellerForBesteTid); 90000 if none.

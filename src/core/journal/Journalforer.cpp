@@ -143,6 +143,26 @@ void Journalforer::legg(JournalHendelse h)
         skriver_.legg(std::move(h));
 }
 
+namespace {
+// The known copy shares most cells' characters with the competition (it is given the same
+// strings), so the same characters are told apart before comparing them.
+bool sammeTekst(const QString& a, const QString& b)
+{
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+
+// True when the known row holds the same texts as the competition's; the known copy then takes
+// the competition's strings for them, so the next comparison of the row is quick.
+bool sammeRad(const Competition::Rad& naa, Competition::Rad& kjent)
+{
+    for (size_t kol = 0; kol < naa.size(); ++kol)
+        if (!sammeTekst(naa[kol], kjent[kol]))
+            return false;
+    kjent = naa;
+    return true;
+}
+}
+
 void Journalforer::ajourforRad(const Competition& k, int rad)
 {
     if (!kjent_ || rad < 1 || rad > MaksDeltakere)
@@ -150,12 +170,12 @@ void Journalforer::ajourforRad(const Competition& k, int rad)
     const Competition::Rad& naa = k.Deltaker[size_t(rad)];
     Competition::Rad& kjent = kjent_->Deltaker[size_t(rad)];
     const bool ny = rad > kjent_->AntallDeltakere;
-    if (!ny && naa == kjent)
+    if (!ny && sammeRad(naa, kjent))
         return;
     const QDateTime tid = QDateTime::currentDateTimeUtc();
     const float klokke = Klokketid(klokkejustering_);
     for (int kol = 0; kol < AntallKolonner; ++kol) {
-        if (naa[size_t(kol)] == kjent[size_t(kol)] && !(ny && kol == Kol::Startnr))
+        if (sammeTekst(naa[size_t(kol)], kjent[size_t(kol)]) && !(ny && kol == Kol::Startnr))
             continue;
         JournalHendelse h;
         h.nr = ++nr_;

@@ -2,6 +2,7 @@
 #include "ResultatlisteFelles.h"
 
 #include "Listetall.h"
+#include "Tekstskriver.h"
 
 #include "data/Competition.h"
 #include "data/Messages.h"
@@ -23,7 +24,7 @@ const QChar TAB = QLatin1Char('\t');
 const QString CRLF = QStringLiteral("\r\n");
 
 template <class... Deler>
-void leggTil(QString& s, const Deler&... deler)
+void leggTil(Tekstskriver& s, const Deler&... deler)
 {
     ((s += deler), ...);
 }
@@ -34,11 +35,24 @@ namespace {
 class Bygger {
 public:
     Bygger(const Competition& k, ListeTilstand& t, int kode, int art, const ListeValg& v, Liste& ut)
-        : k_(k), t_(t), kode_(kode), art_(art), v_(v), ut_(ut), tekst_(ut.tekst)
+        : k_(k), t_(t), kode_(kode), art_(art), v_(v), ut_(ut),
+          tekst_(ut.tekst, qsizetype(48 + (art == Listeart::Mellomtider ? 12 * (antallPoster(k) + 2) : 24))
+                               * (antallRader(k) + 4))
     {
         poster_ = antallPoster(k);
-        ikkeTid_ = Melding::IkkeTid();
         forstePost_ = v.tidsvisning == 2 ? 0 : 1;
+        ikkeTid_ = Melding::IkkeTid();
+        // The heading is the same for every class: its words are put together once.
+        const Kolonneoverskrift o = KolonneOverskrift(art, kode);
+        oppsett_ = o.oppsett;
+        if (!o.ord.isEmpty())
+            overskrift_ = QStringLiteral("\n\t") + o.ord.join(TAB);
+        if (art == Listeart::Mellomtider) {
+            for (int p = forstePost_; p <= poster_; ++p)
+                overskrift_ += TAB + k.Postnavn[p];
+            if (v.tidsvisning != 1)
+                overskrift_ += TAB + Melding::Tid();
+        }
     }
 
     void Overskrift(int rad)
@@ -55,23 +69,10 @@ public:
             tekst_ += QStringLiteral("\n\n\t");
             tekst_ += k_.Deltaker[rad][Kol::Klasse];
         }
-        const Kolonneoverskrift o = KolonneOverskrift(art_, kode_);
-        if (!o.ord.isEmpty()) {
-            tekst_ += QStringLiteral("\n\t");
-            tekst_ += o.ord.join(TAB);
-        }
-        t_.Listeoppsett = o.oppsett;
-        if (art_ == Listeart::Mellomtider) {
-            for (int p = forstePost_; p <= poster_; ++p) {
-                tekst_ += TAB;
-                tekst_ += k_.Postnavn[p];
-                ++t_.AntallTabulatorer;
-            }
-            if (v_.tidsvisning != 1) {
-                tekst_ += TAB;
-                tekst_ += Melding::Tid();
-            }
-        }
+        tekst_ += overskrift_;
+        t_.Listeoppsett = oppsett_;
+        if (art_ == Listeart::Mellomtider)
+            t_.AntallTabulatorer += std::max(0, poster_ - forstePost_ + 1);
         e.lengde = int(tekst_.size()) - e.start;
         ut_.format.push_back(e);
     }
@@ -99,6 +100,9 @@ public:
 
     void settGrunnstorrelse(int s) { grunn_ = s; }
 
+    // The text has its length again; call before reading it.
+    void avslutt() { tekst_.avslutt(); }
+
 private:
     void linje(int rad)
     {
@@ -108,7 +112,7 @@ private:
             return;
         if (art_ < Listeart::Startliste || art_ > Listeart::Navneliste)
             return;
-        QString& s = tekst_;
+        Tekstskriver& s = tekst_;
         s += CRLF;
         s += TAB;
         switch (art_) {
@@ -119,7 +123,7 @@ private:
                 leggTil(s, c[8], TAB, c[1], TAB, c[2], TAB);
             else
                 leggTil(s, c[8], TAB, c[2], TAB, c[1], TAB);
-            LeggTilTid(s, float(LesCelletall(c[Kol::Planlagt])), false, ikkeTid_);
+            LeggTilTid(s, float(t_.Tall.les(rad, Kol::Planlagt, c[Kol::Planlagt])), false, ikkeTid_);
             break;
         case Listeart::Mellomtider:
             if (kode_ == Sortering::Startnr || kode_ == Sortering::Fornavn)
@@ -139,7 +143,7 @@ private:
                 leggTil(s, c[2], B, c[1], TAB, c[13], TAB);
             else
                 leggTil(s, c[13], TAB, c[8], TAB, c[1], B, c[2], TAB);
-            resultat(c);
+            resultat(rad);
             break;
         case Listeart::Navneliste:
             if (kode_ == Sortering::Startnr)
@@ -153,7 +157,7 @@ private:
             leggTil(s, c[3], QLatin1String(", "), c[4], TAB, c[5], B, c[6]);
             if (kode_ == Sortering::Tid) {
                 s += TAB;
-                resultat(c);
+                resultat(rad);
             }
             break;
         default:
@@ -161,14 +165,14 @@ private:
         }
     }
 
-    void resultat(const Competition::Rad& c)
+    void resultat(int rad)
     {
-        LeggTilTid(tekst_, float(LesCelletall(c[Kol::Resultat])), true, ikkeTid_);
+        const QString& celle = k_.Deltaker[rad][Kol::Resultat];
+        LeggTilTid(tekst_, float(t_.Tall.les(rad, Kol::Resultat, celle)), true, ikkeTid_);
     }
 
     void posttider(int rad)
     {
-        const Competition::Rad& c = k_.Deltaker[rad];
         const float start = tid(rad, 0);
         for (int p = forstePost_; p <= poster_; ++p) {
             const float beste = v_.tidsvisning == 3 ? besteTid(p, rad) : IngenBesteTid;
@@ -177,7 +181,7 @@ private:
         }
         if (v_.tidsvisning != 1) {
             tekst_ += TAB;
-            resultat(c);
+            resultat(rad);
         }
     }
 
@@ -220,7 +224,8 @@ private:
         for (int r = 1; r <= n; ++r) {
             const Competition::Rad& c = k_.Deltaker[r];
             for (int p = 0; p <= poster_; ++p)
-                tider_[size_t(r) * size_t(poster_ + 1) + size_t(p)] = float(LesCelletall(c[Kol::Starttid + p]));
+                tider_[size_t(r) * size_t(poster_ + 1) + size_t(p)] =
+                    float(t_.Tall.les(r, Kol::Starttid + p, c[Kol::Starttid + p]));
         }
     }
 
@@ -237,11 +242,13 @@ private:
     int art_;
     const ListeValg& v_;
     Liste& ut_;
-    QString& tekst_;
+    Tekstskriver tekst_;
     int poster_ = 1;
     int forstePost_ = 1;
     int grunn_ = 8;
     QString ikkeTid_;
+    QString overskrift_;
+    int oppsett_ = 1;
     std::vector<int> gruppe_;
     std::vector<float> beste_;
     std::vector<float> tider_;
@@ -267,7 +274,6 @@ Liste SkrivTilRTF(const Competition& k, ListeTilstand& t, int sortering, int art
     ut.format.push_back({0, 0, grunn, 0, false, 0});
 
     QString& s = ut.tekst;
-    s.reserve(qsizetype(48 + (art == Listeart::Mellomtider ? 12 * (antallPoster(k) + 2) : 24)) * (n + 4));
     s += TAB + k.Deltaker[0][Hode::Navn] + CRLF + TAB + k.Deltaker[0][Hode::Dato] + CRLF + TAB
         + TidsvisningTekst(valg.tidsvisning) + CRLF;
     ut.format.push_back({0, int(s.size()), Tittelstorrelse(ut.skriftstorrelse), TittelFarge, true, 0});
@@ -276,6 +282,7 @@ Liste SkrivTilRTF(const Competition& k, ListeTilstand& t, int sortering, int art
     b.settGrunnstorrelse(grunn);
     b.Overskrift(forste);
     b.UtAlle(n);
+    b.avslutt();
 
     ut.format[0].lengde = int(s.size());
     ut.oppsett = t.Listeoppsett;

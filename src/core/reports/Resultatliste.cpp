@@ -36,20 +36,15 @@ bool bareBlanke(const QString& s)
 // The keys of a list sorted by column k1 (not the result) then k2, the class first when
 // klasserForst: the text key class + SjNr(k1) + SjNr(k2) in parts.
 void listenokler(const Competition& k, int k1, int k2, bool klasserForst, QStringList* ukjente,
-                 std::vector<Listenokkel>& nokler)
+                 std::vector<Listenokkel>& nokler, Klassenumre& klassenumre)
 {
     const int n = antallRader(k);
     nokler.assign(size_t(n) + 1, Listenokkel{});
-    QHash<QString, int> klasser;
     for (int r = 1; r <= n; ++r) {
         const Competition::Rad& rad = k.Deltaker[r];
         Listenokkel& key = nokler[size_t(r)];
-        if (klasserForst) {
-            auto it = klasser.constFind(rad[Kol::Klasse]);
-            if (it == klasser.constEnd())
-                it = klasser.insert(rad[Kol::Klasse], KlasseNummer(k, rad[Kol::Klasse], ukjente));
-            key.klasse = *it;
-        }
+        if (klasserForst)
+            key.klasse = klassenumre.nummer(k, r, ukjente);
         if (k1 > 0 || k2 > 0) {
             key.rest = SjNr(k, rad[k1], k1, ukjente);
             key.rest += SjNr(k, rad[k2], k2, ukjente);
@@ -73,14 +68,14 @@ void ordne(std::vector<int>& rekkefolge, int n, std::vector<Listenokkel>&& nokle
 int heltallsdel(double v) { return int(std::floor(qBound(-1.0e6, v, 1.0e6))); }
 }
 
-void BeregnResultater(Competition& k, std::vector<ListeTilstand::Resultattekst>& minne)
+void BeregnResultater(Competition& k, std::vector<ListeTilstand::Resultattekst>& minne, Celletall& tall)
 {
     const int n = antallRader(k);
     const int maal = Kol::Starttid + antallPoster(k);
     minne.resize(size_t(MaksDeltakere) + 1);
     for (int r = 1; r <= n; ++r) {
-        const double finish = LesCelletall(k.Deltaker[r][maal]);
-        const double start = LesCelletall(k.Deltaker[r][Kol::Starttid]);
+        const double finish = tall.les(r, maal, k.Deltaker[r][maal]);
+        const double start = tall.les(r, Kol::Starttid, k.Deltaker[r][Kol::Starttid]);
         const double d = finish - start;
         ListeTilstand::Resultattekst& m = minne[size_t(r)];
         // The same bits give the same text; 0 and -0 are told apart to be sure.
@@ -89,7 +84,9 @@ void BeregnResultater(Competition& k, std::vector<ListeTilstand::Resultattekst>&
             m.differanse = d;
             m.tekst = Tallform(d, 15);
         }
-        k.Deltaker[r][Kol::Resultat] = m.tekst;
+        QString& celle = k.Deltaker[r][Kol::Resultat];
+        if (celle.constData() != m.tekst.constData() || celle.size() != m.tekst.size())
+            celle = m.tekst;
     }
 }
 
@@ -157,7 +154,8 @@ void Sorter2(Competition& k, ListeTilstand& t, int k1, int k2, bool klasserForst
     }
 
     std::vector<Listenokkel> nokler;
-    listenokler(k, k1, k2, klasserForst, ukjente, nokler);
+    t.Klassenummer.begynn(k);
+    listenokler(k, k1, k2, klasserForst, ukjente, nokler, t.Klassenummer);
     Bytesorter(t.Rekkefolge, n, nokler);
 }
 
@@ -165,7 +163,7 @@ int Sorter(Competition& k, ListeTilstand& t, int sortering, bool klasserForst, Q
 {
     const int n = antallRader(k);
     identitet(t.Rekkefolge, n);
-    BeregnResultater(k, t.Resultattekster);
+    BeregnResultater(k, t.Resultattekster, t.Tall);
 
     int k1 = 0, k2 = 0, kode = Sortering::Startnr;
     switch (sortering) {
@@ -179,7 +177,8 @@ int Sorter(Competition& k, ListeTilstand& t, int sortering, bool klasserForst, Q
     // in the result order; any other sort then orders the list from the start number order.
     std::vector<Listenokkel> nokler;
     std::vector<qint64> hundredeler;
-    Resultatnokler(k, k2, klasserForst, ukjente, nokler, &hundredeler);
+    t.Klassenummer.begynn(k);
+    Resultatnokler(k, k2, klasserForst, ukjente, nokler, &hundredeler, &t.Tall, &t.Klassenummer);
     ordne(t.Rekkefolge, n, std::move(nokler), t.Resultatorden);
     NummererPlasser(k, t.Rekkefolge, n, klasserForst, hundredeler);
     if (k1 == Kol::Resultat)
@@ -187,7 +186,7 @@ int Sorter(Competition& k, ListeTilstand& t, int sortering, bool klasserForst, Q
 
     identitet(t.Rekkefolge, n);
     if (k1 > 0 || klasserForst) {
-        listenokler(k, k1, k2, klasserForst, ukjente, nokler);
+        listenokler(k, k1, k2, klasserForst, ukjente, nokler, t.Klassenummer);
         ordne(t.Rekkefolge, n, std::move(nokler), t.Listeorden);
     }
     return kode;

@@ -2,6 +2,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "Listetall.h"
 #include "Resultatrangering.h"
 
 #include <array>
@@ -56,6 +57,9 @@ struct ListeTilstand {
         QString tekst;
     };
     std::vector<Resultattekst> Resultattekster;
+    // The number cells read by the last rebuilds, and the class numbers of the class cells.
+    Celletall Tall;
+    Klassenumre Klassenummer;
 };
 
 // One formatting run of the list text: characters [start, start + lengde) of the text
@@ -95,8 +99,9 @@ struct Liste {
 
 // Column 26 of every participant: finish time minus start time as number text.
 void BeregnResultater(Competition& k);
-// The same, taking the text of a difference that is unchanged since the last call from minne.
-void BeregnResultater(Competition& k, std::vector<ListeTilstand::Resultattekst>& minne);
+// The same, taking the text of a difference that is unchanged since the last call from minne
+// and the numbers of unchanged cells from tall.
+void BeregnResultater(Competition& k, std::vector<ListeTilstand::Resultattekst>& minne, Celletall& tall);
 
 // The sort key of one cell. Unknown class names are added once to ukjente.
 QString SjNr(const Competition& k, const QString& tekst, int kolonne, QStringList* ukjente = nullptr);

@@ -43,7 +43,8 @@ QString Resultatnokkel(const QString& resultatCelle)
 }
 
 void Resultatnokler(const Competition& k, int k2, bool klasserForst, QStringList* ukjente,
-                    std::vector<Listenokkel>& nokler, std::vector<qint64>* hundredeler)
+                    std::vector<Listenokkel>& nokler, std::vector<qint64>* hundredeler, Celletall* tall,
+                    Klassenumre* klassenumre)
 {
     const int n = antallRader(k);
     k2 = qBound(0, k2, AntallKolonner - 1);
@@ -54,13 +55,15 @@ void Resultatnokler(const Competition& k, int k2, bool klasserForst, QStringList
     for (int r = 1; r <= n; ++r) {
         const Competition::Rad& rad = k.Deltaker[r];
         Listenokkel& key = nokler[size_t(r)];
-        if (klasserForst) {
+        if (klasserForst && klassenumre) {
+            key.klasse = klassenumre->nummer(k, r, ukjente);
+        } else if (klasserForst) {
             auto it = klasser.constFind(rad[Kol::Klasse]);
             if (it == klasser.constEnd())
                 it = klasser.insert(rad[Kol::Klasse], KlasseNummer(k, rad[Kol::Klasse], ukjente));
             key.klasse = *it;
         }
-        const double resultat = LesCelletall(rad[Kol::Resultat]);
+        const double resultat = tall ? tall->les(r, Kol::Resultat, rad[Kol::Resultat]) : LesCelletall(rad[Kol::Resultat]);
         if (HarResultat(resultat)) {
             key.tall = ResultatIHundredeler(resultat);
             if (hundredeler)
@@ -125,8 +128,13 @@ void NummererPlasser(Competition& k, const std::vector<int>& rekkefolge, int n, 
         if (h != forrige)
             plass = foran;
         forrige = h;
-        if (plass <= MaksDeltakere)
-            k.Deltaker[rad][Kol::Plass] = plasstekst(plass);
+        if (plass <= MaksDeltakere) {
+            // Most places are the same as at the last rebuild: then the cell already is this text.
+            const QString& tekst = plasstekst(plass);
+            QString& celle = k.Deltaker[rad][Kol::Plass];
+            if (celle.constData() != tekst.constData() || celle.size() != tekst.size())
+                celle = tekst;
+        }
         else
             k.Deltaker[rad][Kol::Plass] = QLatin1Char(' ') + QString::number(plass);
     }

@@ -6,6 +6,8 @@
 #include <vector>
 
 struct Competition;
+class Celletall;
+class Klassenumre;
 
 // The one rule by which every list of results ranks: the print window's lists (preview,
 // printer, PDF), the HTML page sets, the result export and the command-line tool.
@@ -65,9 +67,12 @@ void Resultatrekkefolge(const Competition& k, std::vector<int>& rekkefolge, int 
                         QStringList* ukjente);
 
 // The keys of the result order for rows 1..n (index 0 unused): what Resultatrekkefolge sorts
-// by. hundredeler, when given, gets each row's result in hundredths, -1 for no result.
+// by. hundredeler, when given, gets each row's result in hundredths, -1 for no result; tall,
+// when given, keeps the numbers of the result cells read, klassenumre the class numbers (begun
+// for this rebuild).
 void Resultatnokler(const Competition& k, int k2, bool klasserForst, QStringList* ukjente,
-                    std::vector<Listenokkel>& nokler, std::vector<qint64>* hundredeler = nullptr);
+                    std::vector<Listenokkel>& nokler, std::vector<qint64>* hundredeler = nullptr,
+                    Celletall* tall = nullptr, Klassenumre* klassenumre = nullptr);
 
 // The place cells (column 13) of rows 1..n in the list order of rekkefolge, which must be the
 // result order; counted again from 1 at each new class when klasserForst.

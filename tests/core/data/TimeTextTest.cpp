@@ -5,6 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+#include <QTime>
+
+#include <cmath>
+#include <ctime>
+
 namespace {
 
 TEST(TidTilTekst, WorkedExamplesAndEdges)
@@ -147,4 +153,36 @@ TEST(VisningsTid, ThreeDisplayModes)
               QStringLiteral("Ikke Tid"));
 }
 
+}
+
+// The time of day read with the offset kept per minute is what QDateTime gives at every second
+// around the switches to and from summer time (Oslo: 2026-03-29 01:00 UTC and 2026-10-25
+// 01:00 UTC), around midnight, and before 1970; read in order as the clock reads it.
+TEST(Klokketid, LocalTimeOfDayWithTheOffsetKeptPerMinute)
+{
+    const QByteArray gammel = qgetenv("TZ");
+    qputenv("TZ", "Europe/Oslo");
+    tzset();
+    const qint64 sommer = QDateTime(QDate(2026, 3, 29), QTime(1, 0), Qt::UTC).toMSecsSinceEpoch();
+    const qint64 vinter = QDateTime(QDate(2026, 10, 25), QTime(1, 0), Qt::UTC).toMSecsSinceEpoch();
+    const qint64 midnatt = QDateTime(QDate(2026, 12, 13), QTime(23, 0), Qt::UTC).toMSecsSinceEpoch();
+    const qint64 for1970 = QDateTime(QDate(1969, 12, 31), QTime(22, 58), Qt::UTC).toMSecsSinceEpoch();
+    for (const qint64 midt : {sommer, vinter, midnatt, for1970}) {
+        Lokaltidsminne minne;
+        for (qint64 t = midt - 150000; t <= midt + 150000; t += 997) {
+            const QDateTime ventet = QDateTime::fromMSecsSinceEpoch(t, Qt::LocalTime);
+            ASSERT_EQ(LokaleMsSidenMidnatt(t, minne), ventet.time().msecsSinceStartOfDay())
+                << ventet.toString(Qt::ISODateWithMs).toStdString();
+        }
+    }
+    if (gammel.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", gammel);
+    tzset();
+    // The system clock itself agrees with QTime within the moment between the two readings.
+    settKlokkekilde({});
+    const double a = QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+    const double b = systemtidSidenMidnatt();
+    EXPECT_NEAR(std::fmod(b - a + 86400 + 43200, 86400) - 43200, 0.0, 0.5); // midnight between them
 }

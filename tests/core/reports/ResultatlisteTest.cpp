@@ -599,3 +599,88 @@ TEST_F(Resultatliste, SortOrderMatchesTextKeys)
         }
     }
 }
+
+// A list state kept from rebuild to rebuild (the print window's, the live HTML's) reuses what
+// it read before: cell numbers, class numbers, result texts, the sort orders. Whatever changes
+// between two rebuilds, the kept state must build exactly what a fresh one builds: every kind,
+// sort, class division and display mode, after random changes of every sort of cell, made as
+// new texts and in place, of the class table, the counts and the language.
+TEST(ListeTilstand, KeptStateBuildsWhatAFreshOneBuilds)
+{
+    QRandomGenerator rng(2027);
+    auto k = std::make_unique<Competition>();
+    StandardKonkurranse(*k);
+    k->Deltaker[0][Hode::Navn] = QStringLiteral("Skolerenn");
+    k->AntallKlasser = 5;
+    for (int c = 0; c < 5; ++c)
+        k->Klasser[size_t(c)][0] = QStringLiteral("K%1").arg(c);
+    k->AntallPoster = 4;
+    for (int p = 1; p <= 4; ++p)
+        k->Postnavn[size_t(p)] = QStringLiteral("P%1").arg(p);
+    const QStringList klassenavn = {QStringLiteral("K0"), QStringLiteral("K1"), QStringLiteral("K2"),
+                                    QStringLiteral("K3"), QStringLiteral("K4"), QStringLiteral("Ukjent")};
+    auto tid = [&] {
+        switch (rng.bounded(6)) {
+        case 0: return QString();
+        case 1: return QStringLiteral(" 36000");
+        case 2: return QStringLiteral("x");
+        default: return Tallform(36000 + rng.bounded(4000) / 4.0);
+        }
+    };
+    constexpr int rader = 40;
+    k->AntallDeltakere = rader;
+    for (int r = 1; r <= rader; ++r) {
+        auto& c = k->Deltaker[size_t(r)];
+        c[Kol::Startnr] = QString::number(r);
+        c[Kol::Fornavn] = QStringLiteral("F%1").arg(rng.bounded(5));
+        c[Kol::Etternavn] = QStringLiteral("E%1").arg(rng.bounded(5));
+        c[Kol::Klasse] = klassenavn[int(rng.bounded(klassenavn.size()))];
+        for (int p = 0; p <= 4; ++p)
+            c[size_t(Kol::Starttid + p)] = tid();
+    }
+
+    ListeTilstand kept;
+    for (int steg = 0; steg < 400; ++steg) {
+        const int r = 1 + int(rng.bounded(rader));
+        auto& c = k->Deltaker[size_t(r)];
+        switch (rng.bounded(9)) {
+        case 0: c[size_t(Kol::Starttid + rng.bounded(5))] = tid(); break;
+        case 1: { // in place: the same string object, its characters changed
+            QString& celle = c[size_t(Kol::Starttid + rng.bounded(5))];
+            if (!celle.isEmpty())
+                celle[celle.size() - 1] = QChar(u'0' + char16_t(rng.bounded(10)));
+            break;
+        }
+        case 2: c[Kol::Klasse] = klassenavn[int(rng.bounded(klassenavn.size()))]; break;
+        case 3: c[Kol::Klasse][0] = QChar(u'K'); break;
+        case 4: k->Klasser[size_t(rng.bounded(5))][0] = klassenavn[int(rng.bounded(klassenavn.size()))]; break;
+        case 5: c[Kol::Etternavn] = QStringLiteral("E%1").arg(rng.bounded(5)); break;
+        case 6: k->AntallDeltakere = rader - int(rng.bounded(3)); break;
+        case 7: k->Postnavn[size_t(1 + rng.bounded(4))] = QStringLiteral("Q%1").arg(rng.bounded(9)); break;
+        default: rng.bounded(2) ? SettEngelsk() : SettNorsk(); break;
+        }
+        ListeValg v;
+        v.art = 1 + int(rng.bounded(4));
+        v.sortering = int(rng.bounded(4));
+        v.klasserForst = rng.bounded(3) != 0;
+        v.tidsvisning = 1 + int(rng.bounded(3));
+        auto fresh = std::make_unique<Competition>(*k);
+        ListeTilstand ny;
+        const Liste a = ByggListe(*k, kept, v);
+        const Liste b = ByggListe(*fresh, ny, v);
+        ASSERT_EQ(a.tekst, b.tekst) << "step " << steg;
+        ASSERT_EQ(a.ukjenteKlasser, b.ukjenteKlasser) << "step " << steg;
+        ASSERT_EQ(a.oppsett, b.oppsett);
+        ASSERT_EQ(a.antallTabulatorer, b.antallTabulatorer);
+        ASSERT_EQ(a.format.size(), b.format.size());
+        for (size_t i = 0; i < a.format.size(); ++i)
+            ASSERT_TRUE(a.format[i].start == b.format[i].start && a.format[i].lengde == b.format[i].lengde)
+                << "step " << steg << " run " << i;
+        ASSERT_EQ(kept.Rekkefolge, ny.Rekkefolge) << "step " << steg;
+        for (int rad = 1; rad <= rader; ++rad) {
+            ASSERT_EQ(k->Deltaker[size_t(rad)][Kol::Plass], fresh->Deltaker[size_t(rad)][Kol::Plass]);
+            ASSERT_EQ(k->Deltaker[size_t(rad)][Kol::Resultat], fresh->Deltaker[size_t(rad)][Kol::Resultat]);
+        }
+    }
+    SettNorsk();
+}
