@@ -16,6 +16,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -328,17 +329,56 @@ void leggTid(QByteArray& l, const QDateTime& t)
     *p++ = 'Z';
     l.append(b, p - b);
 }
+
+// The last value written and its text: the correction is the same on every line of a run, and
+// the two lines of one participant in a mass start share their moment.
+struct SistTall {
+    double verdi = 0;
+    QByteArray tekst;
+    bool satt = false;
+};
+
+void leggTallHusket(QByteArray& l, double v, SistTall& sist)
+{
+    if (!sist.satt || std::memcmp(&sist.verdi, &v, sizeof v) != 0) {
+        sist.tekst.clear();
+        leggTall(sist.tekst, v);
+        sist.verdi = v;
+        sist.satt = true;
+    }
+    l += sist.tekst;
+}
+
+struct SistTid {
+    QDateTime tid;
+    QByteArray tekst;
+};
+
+void leggTidHusket(QByteArray& l, const QDateTime& t, SistTid& sist)
+{
+    // The text is the instant's in UTC: the same instant, the same text.
+    if (sist.tekst.isEmpty() || !t.isValid() || !sist.tid.isValid()
+        || t.toMSecsSinceEpoch() != sist.tid.toMSecsSinceEpoch()) {
+        sist.tekst.clear();
+        leggTid(sist.tekst, t);
+        sist.tid = t;
+    }
+    l += sist.tekst;
+}
 }
 
 void LeggTilJournalLinje(QByteArray& ut, const JournalHendelse& h)
 {
+    thread_local SistTid sistTid;
+    thread_local SistTall sistKlokke;
+    thread_local SistTall sistJustering;
     const qsizetype start = ut.size();
     QByteArray& l = ut;
     l += JournalMerke;
     l += ' ';
     leggHeltall(l, h.nr);
     l += ' ';
-    leggTid(l, h.tid);
+    leggTidHusket(l, h.tid, sistTid);
     l += " kind=";
     leggKode(l, h.e.hva);
     if (h.e.hva == QLatin1String("journal")) {
@@ -377,9 +417,9 @@ void LeggTilJournalLinje(QByteArray& ut, const JournalHendelse& h)
         leggKode(l, verdi);
     }
     l += " clock=";
-    leggTall(l, h.klokke);
+    leggTallHusket(l, h.klokke, sistKlokke);
     l += " corr=";
-    leggTall(l, h.klokkejustering);
+    leggTallHusket(l, h.klokkejustering, sistJustering);
     static const char hex[] = "0123456789abcdef";
     const quint32 sum = crc32(l.constData() + start, l.size() - start);
     char s[11] = {' ', '#'};

@@ -151,14 +151,19 @@ bool sammeTekst(const QString& a, const QString& b)
     return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
 }
 
-// True when the known row holds the same texts as the competition's; the known copy then takes
-// the competition's strings for them, so the next comparison of the row is quick.
+// True when the known row holds the same texts as the competition's. A known cell found equal
+// by its characters takes the competition's string, so the next comparison of it is quick.
 bool sammeRad(const Competition::Rad& naa, Competition::Rad& kjent)
 {
-    for (size_t kol = 0; kol < naa.size(); ++kol)
-        if (!sammeTekst(naa[kol], kjent[kol]))
+    for (size_t kol = 0; kol < naa.size(); ++kol) {
+        const QString& a = naa[kol];
+        QString& b = kjent[kol];
+        if (a.constData() == b.constData() && a.size() == b.size())
+            continue;
+        if (a != b)
             return false;
-    kjent = naa;
+        b = a;
+    }
     return true;
 }
 }
