@@ -52,15 +52,23 @@ std::unique_ptr<Competition> fullKonkurranse()
     return k;
 }
 
-void rebuild(benchmark::State& state, int art, int sortering, int tidsvisning, bool)
+ListeValg valg(int art, int sortering, int tidsvisning)
 {
-    auto k = fullKonkurranse();
-    ListeTilstand t;
     ListeValg v;
     v.art = art;
     v.sortering = sortering;
     v.klasserForst = true;
     v.tidsvisning = tidsvisning;
+    return v;
+}
+
+// One full rebuild after another, nothing changed between them (a click in the print window).
+// The cells each rebuild keeps from the one before are all still valid.
+void rebuild(benchmark::State& state, int art, int sortering, int tidsvisning, bool)
+{
+    auto k = fullKonkurranse();
+    ListeTilstand t;
+    const ListeValg v = valg(art, sortering, tidsvisning);
     ByggListe(*k, t, v);
     qsizetype lengde = 0;
     for (auto _ : state) {
@@ -78,17 +86,26 @@ void rebuildAfterTime(benchmark::State& state, int art, int sortering, int tidsv
 {
     auto k = fullKonkurranse();
     ListeTilstand t;
-    ListeValg v;
-    v.art = art;
-    v.sortering = sortering;
-    v.klasserForst = true;
-    v.tidsvisning = tidsvisning;
+    const ListeValg v = valg(art, sortering, tidsvisning);
     ByggListe(*k, t, v);
     int rad = 1;
     for (auto _ : state) {
         QString& maal = k->Deltaker[size_t(rad)][Kol::Starttid + 9];
         maal = Tallform(LesTall(k->Deltaker[size_t(rad)][Kol::Starttid]) + 900 + rad % 97);
         rad = rad % 1000 + 1;
+        const Liste l = ByggListe(*k, t, v);
+        benchmark::DoNotOptimize(l.tekst.size());
+    }
+}
+
+// The first rebuild of a list state (a list kind shown for the first time, or the command-line
+// tool): nothing kept yet.
+void rebuildFresh(benchmark::State& state, int art, int sortering, int tidsvisning)
+{
+    auto k = fullKonkurranse();
+    const ListeValg v = valg(art, sortering, tidsvisning);
+    for (auto _ : state) {
+        ListeTilstand t;
         const Liste l = ByggListe(*k, t, v);
         benchmark::DoNotOptimize(l.tekst.size());
     }
@@ -106,3 +123,4 @@ BENCHMARK_CAPTURE(rebuild, results_result_renumber, Listeart::Resultater, Sorter
 BENCHMARK_CAPTURE(rebuild, start_list_lastname_renumber, Listeart::Startliste, Sortering::Etternavn, 1, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(rebuildAfterTime, results_result, Listeart::Resultater, Sortering::Tid, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(rebuildAfterTime, points_result_leader, Listeart::Mellomtider, Sortering::Tid, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(rebuildFresh, points_result_leader, Listeart::Mellomtider, Sortering::Tid, 3)->Unit(benchmark::kMillisecond);
