@@ -87,7 +87,9 @@ void BM_MassestartMedJournal(benchmark::State& state)
     std::vector<double> ms;
     for (auto _ : state) {
         state.PauseTiming();
-        // A fresh race each time, its journal prepared as after an Open.
+        // A fresh race each time, its journal prepared as after an Open, and the lines of the
+        // last one written: a mass start begins a race, the journal writer is idle then.
+        jf.skriver().vent();
         k->Deltaker = tom;
         jf.lagret(fil);
         jf.forbered(*k);

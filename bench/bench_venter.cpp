@@ -270,8 +270,10 @@ void BM_MassestartPaNytt(benchmark::State& state)
 }
 BENCHMARK(BM_MassestartPaNytt)->UseManualTime()->Iterations(50)->Unit(benchmark::kMillisecond);
 
-// The first registration after a file was opened, when the journal begins.
-void BM_ForsteRegistreringEtterApning(benchmark::State& state)
+// The first registration when the journal has not been prepared: the journal begins on the key
+// path. This is the cost an Open, New or Save now pays instead, before any key
+// (BM_ForsteRegistreringEtterApning measures the key after an Open).
+void BM_ForsteRegistreringUforberedt(benchmark::State& state)
 {
     QTemporaryDir dir(QStringLiteral("journal-bench-XXXXXX"));
     auto k = vedMaal();
@@ -294,5 +296,5 @@ void BM_ForsteRegistreringEtterApning(benchmark::State& state)
     }
     fordeling(state, ms);
 }
-BENCHMARK(BM_ForsteRegistreringEtterApning)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ForsteRegistreringUforberedt)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 }

@@ -61,6 +61,39 @@ bool Journalforer::harUlagretJournal()
     return true;
 }
 
+namespace {
+// The known copy shares most cells' characters with the competition (it is given the same
+// strings), so the same characters are told apart before comparing them.
+bool sammeTekst(const QString& a, const QString& b)
+{
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+
+// True when the known row holds the same texts as the competition's. A known cell found equal
+// by its characters takes the competition's string, so the next comparison of it is quick.
+bool sammeRad(const Competition::Rad& naa, Competition::Rad& kjent)
+{
+    for (size_t kol = 0; kol < naa.size(); ++kol) {
+        const QString& a = naa[kol];
+        QString& b = kjent[kol];
+        if (a.constData() == b.constData() && a.size() == b.size())
+            continue;
+        if (a != b)
+            return false;
+        b = a;
+    }
+    return true;
+}
+
+// Every known cell equal to the competition's takes its string.
+void delLike(const Competition::Rad& naa, Competition::Rad& kjent)
+{
+    for (size_t kol = 0; kol < naa.size(); ++kol)
+        if (naa[kol].constData() != kjent[kol].constData() && naa[kol] == kjent[kol])
+            kjent[kol] = naa[kol];
+}
+}
+
 void Journalforer::forbered(const Competition& k)
 {
     if (!apen_)
@@ -107,6 +140,11 @@ void Journalforer::begynn(const Competition& k)
             RyddUtenforAntall(*kopi);
     }
     kjent_ = std::make_unique<Competition>(*kopi);
+    // The copy read back holds texts of its own: where they are the competition's texts it
+    // takes the competition's strings, so that comparing a row on the key path (ajourforRad)
+    // finds the same strings at once instead of comparing their characters.
+    for (size_t rad = 0; rad < kjent_->Deltaker.size(); ++rad)
+        delLike(k.Deltaker[rad], kjent_->Deltaker[rad]);
     JournalHendelse hode;
     hode.tid = QDateTime::currentDateTimeUtc();
     hode.e.hva = QStringLiteral("journal");
@@ -141,31 +179,6 @@ void Journalforer::legg(JournalHendelse h)
         ++samletAntall_;
     } else
         skriver_.legg(std::move(h));
-}
-
-namespace {
-// The known copy shares most cells' characters with the competition (it is given the same
-// strings), so the same characters are told apart before comparing them.
-bool sammeTekst(const QString& a, const QString& b)
-{
-    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
-}
-
-// True when the known row holds the same texts as the competition's. A known cell found equal
-// by its characters takes the competition's string, so the next comparison of it is quick.
-bool sammeRad(const Competition::Rad& naa, Competition::Rad& kjent)
-{
-    for (size_t kol = 0; kol < naa.size(); ++kol) {
-        const QString& a = naa[kol];
-        QString& b = kjent[kol];
-        if (a.constData() == b.constData() && a.size() == b.size())
-            continue;
-        if (a != b)
-            return false;
-        b = a;
-    }
-    return true;
-}
 }
 
 void Journalforer::ajourforRad(const Competition& k, int rad)

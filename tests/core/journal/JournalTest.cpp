@@ -3,6 +3,7 @@
 #include "TestUtil.h"
 #include "data/Competition.h"
 #include "data/CompetitionFile.h"
+#include "data/Crc32.h"
 #include "data/Numbers.h"
 #include "data/TimeText.h"
 #include "import/Importtider.h"
@@ -11,6 +12,7 @@
 #include "timing/Timing.h"
 
 #include <QDir>
+#include <QRandomGenerator>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -498,4 +500,29 @@ TEST(JournalLinjer, EveryPieceIsWrittenAsTheFormatSays)
         LeggTilJournalLinje(bunt, h);
         EXPECT_EQ(bunt, "forrige\n" + venter);
     }
+}
+
+// The checksum that closes every line: the zlib CRC-32, checked against its published value and
+// against the plain bit-by-bit computation at every length and starting byte (the fast way
+// takes eight bytes at a time and the rest one by one).
+TEST(JournalLinjer, LineChecksumIsTheZlibCrc32)
+{
+    auto bitForBit = [](const char* d, qsizetype n) {
+        quint32 c = 0xFFFFFFFFu;
+        for (qsizetype i = 0; i < n; ++i) {
+            c ^= quint8(d[i]);
+            for (int j = 0; j < 8; ++j)
+                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        }
+        return c ^ 0xFFFFFFFFu;
+    };
+    EXPECT_EQ(Crc32(QByteArray("123456789")), 0xCBF43926u);
+    EXPECT_EQ(Crc32(QByteArray()), 0u);
+    QByteArray data(300, Qt::Uninitialized);
+    QRandomGenerator rng(32);
+    for (char& c : data)
+        c = char(rng.bounded(256));
+    for (qsizetype fra = 0; fra < 9; ++fra)
+        for (qsizetype n = 0; fra + n <= data.size(); n += 1 + n / 16)
+            ASSERT_EQ(Crc32(data.constData() + fra, n), bitForBit(data.constData() + fra, n)) << fra << " " << n;
 }
