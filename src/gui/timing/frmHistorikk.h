@@ -33,7 +33,7 @@ public:
     // Enter: redo when the entry under the cursor is undone, otherwise undo.
     bool handling();
 
-    const Historikk& historikk() const { return h_; }
+    const Historikk& historikk() const { return *h_; }
     // The entries (indexes into historikk().poster) of the shown lines, top first.
     std::vector<int> vistePoster() const;
     // Selects the shown line i (0 = top) alone.
@@ -63,6 +63,7 @@ protected:
 private:
     void retranslate();
     void fyllValg();
+    HistorikkFilter filter() const;
     void filtrer();
     // Shows the lines under the filter with the given entries selected and current.
     void vis(const std::vector<int>& valgt, int naa);
@@ -75,7 +76,8 @@ private:
     Competition& k_;
     std::function<QStringList()> journaler_;
     HistorikkLeser leser_; // what it has read of the journals, read on from there the next time
-    Historikk h_;
-    std::vector<HistorikkLinje> linjer_;
+    Historikk tom_;
+    const Historikk* h_ = &tom_; // what leser_ has read
+
     HistorikkModell* modell_;
 };
