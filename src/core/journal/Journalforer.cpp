@@ -141,6 +141,8 @@ void Journalforer::legg(JournalHendelse h)
         ++samletAntall_;
     } else
         skriver_.legg(std::move(h));
+    if (vedHendelse_)
+        vedHendelse_();
 }
 
 void Journalforer::ajourforRad(const Competition& k, int rad)

@@ -19,6 +19,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -176,6 +177,14 @@ frmHistorikk::frmHistorikk(Competition& k, std::function<QStringList()> journale
     setFocusProxy(grdHistorikk);
     resize(880, 460);
 
+    oppfrisk_ = new QTimer(this);
+    oppfrisk_->setSingleShot(true);
+    oppfrisk_->setInterval(200);
+    connect(oppfrisk_, &QTimer::timeout, this, [this] {
+        if (isVisible())
+            OppdaterForm();
+    });
+
     connect(texStartnr, &QLineEdit::textChanged, this, &frmHistorikk::filtrer);
     connect(cboSted, &QComboBox::currentIndexChanged, this, &frmHistorikk::filtrer);
     connect(cboType, &QComboBox::currentIndexChanged, this, &frmHistorikk::filtrer);
@@ -241,6 +250,15 @@ void frmHistorikk::OppdaterForm()
     fyllValg();
     modell_->settHistorikk(k_, *h_, FiltrerHistorikk(*h_, filter()));
     vis(valgt, naa);
+}
+
+void frmHistorikk::nyHendelse()
+{
+    // Hidden, the window reads everything when it is shown again. A refresh already due
+    // takes this event too: the timer is not pushed back, so a steady stream of events is
+    // still shown every fifth of a second.
+    if (isVisible() && !oppfrisk_->isActive())
+        oppfrisk_->start();
 }
 
 int frmHistorikk::gjeldendePost() const

@@ -11,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
+class QTimer;
 class HistorikkModell;
 
 // The race's history: every change of the competition's journals, newest first, filtered by
@@ -25,6 +26,9 @@ public:
 
     // Reads the journals again and shows the list under the current filter.
     void OppdaterForm();
+    // The journal took an event: shown, the window reads on a moment later, once for all the
+    // events that came in the meantime (a mass start of a thousand runners is one refresh).
+    void nyHendelse();
     // Shows only the runner's entries (empty: all).
     void visStartnr(const QString& startnr);
     // "Angre denne" and "Gjør om" on the selected entries; false when refused (the message is shown).
@@ -80,4 +84,5 @@ private:
     const Historikk* h_ = &tom_; // what leser_ has read
 
     HistorikkModell* modell_;
+    QTimer* oppfrisk_; // coalesces the journal's events into one refresh
 };
