@@ -19,6 +19,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableView>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -254,6 +255,11 @@ void frmHistorikk::OppdaterForm()
 
 void frmHistorikk::nyHendelse()
 {
+    // A change made off the UI thread is passed over to it.
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(this, &frmHistorikk::nyHendelse, Qt::QueuedConnection);
+        return;
+    }
     // Hidden, the window reads everything when it is shown again. A refresh already due
     // takes this event too: the timer is not pushed back, so a steady stream of events is
     // still shown every fifth of a second.
