@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 // The shown lines of the history: the entries under the filter, each line's texts made by the
@@ -247,10 +248,21 @@ void frmHistorikk::OppdaterForm()
     // The selection is kept by entry: the entries keep their numbers as the history grows.
     const std::vector<int> valgt = valgtePoster();
     const int naa = gjeldendePost();
+    // So is the line at the top of the view when the operator has scrolled down to older
+    // entries: new ones coming in on top do not move what is being read. At the top, the
+    // view stays there and shows them.
+    const QModelIndex topp = grdHistorikk->indexAt(QPoint(0, 0));
+    const int toppPost = topp.isValid() && topp.row() > 0 ? modell_->post(topp.row()) : -1;
     h_ = journaler_ ? &leser_.les(journaler_()) : &tom_;
     fyllValg();
     modell_->settHistorikk(k_, *h_, FiltrerHistorikk(*h_, filter()));
     vis(valgt, naa);
+    if (toppPost >= 0) {
+        const std::vector<int>& viste = modell_->viste();
+        const auto it = std::find(viste.begin(), viste.end(), toppPost);
+        if (it != viste.end())
+            grdHistorikk->scrollTo(modell_->index(int(it - viste.begin()), 0), QAbstractItemView::PositionAtTop);
+    }
 }
 
 void frmHistorikk::nyHendelse()

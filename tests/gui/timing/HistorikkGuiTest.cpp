@@ -229,6 +229,21 @@ TEST_F(HistorikkGui, NewRegistrationsAppearWhileTheWindowIsOpen)
     EXPECT_EQ(nullstilt.count(), 1);
     EXPECT_EQ(m->rowCount(), 27);
 
+    // Scrolled down to older entries, the operator keeps them in view as new ones come in
+    // on top, wherever the selected line is.
+    h->velgLinje(0);
+    h->grdHistorikk->scrollTo(m->index(10, 0), QAbstractItemView::PositionAtTop);
+    const QModelIndex topp = h->grdHistorikk->indexAt(QPoint(0, 0));
+    ASSERT_TRUE(topp.isValid());
+    ASSERT_GT(topp.row(), 0);
+    const int toppPost = h->vistePoster()[size_t(topp.row())];
+    RegistrerTid(k, 2, 2, 37250);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m->rowCount() == 28; }, 3000));
+    const QModelIndex etter = h->grdHistorikk->indexAt(QPoint(0, 0));
+    ASSERT_TRUE(etter.isValid());
+    EXPECT_EQ(etter.row(), topp.row() + 1);
+    EXPECT_EQ(h->vistePoster()[size_t(etter.row())], toppPost);
+
     // Hidden, it reads nothing; shown again, it has everything.
     h->comLukk->click();
     nullstilt.clear();
@@ -236,6 +251,6 @@ TEST_F(HistorikkGui, NewRegistrationsAppearWhileTheWindowIsOpen)
     QTest::qWait(300);
     EXPECT_EQ(nullstilt.count(), 0);
     sk->visHistorikk();
-    EXPECT_EQ(m->rowCount(), 28);
+    EXPECT_EQ(m->rowCount(), 29);
 }
 } // namespace
