@@ -316,6 +316,9 @@ QString HistorikkTypeNavn(const QString& hva)
     if (hva == QLatin1String("import-undo")) return tr("Import angret");
     if (hva == kAngre) return tr("Angret i historikken");
     if (hva == kGjorOm) return tr("Gjort om");
+    // A cell the journal took over as it found it (changed in the setup, or by a new set-up
+    // version of a shared competition).
+    if (hva == QLatin1String("entry")) return tr("Endret i oppsettet");
     return hva;
 }
 
