@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -149,6 +150,51 @@ void BM_HistorikkFiltrererVedTasting(benchmark::State& state)
     }
 }
 BENCHMARK(BM_HistorikkFiltrererVedTasting)->Unit(benchmark::kMillisecond);
+
+// An open window following a mass start of 1000 (2000 journal events appended to the journal
+// in use): the one refresh that takes them all in, on a copy of the race's journals.
+void BM_HistorikkFolgerMassestart(benchmark::State& state)
+{
+    historikkApp();
+    Renn& r = renn();
+    QTemporaryDir kopi(QStringLiteral("history-bench-follow-XXXXXX"));
+    QStringList filer;
+    for (const QString& f : r.filer) {
+        filer << kopi.filePath(QFileInfo(f).fileName());
+        QFile::copy(f, filer.back());
+    }
+    frmHistorikk w(*r.k, [&filer] { return filer; });
+    w.resize(760, 460);
+    w.OppdaterForm();
+    QDateTime tid(QDate(2026, 3, 12), QTime(14, 0), Qt::UTC);
+    qint64 nr = 100000;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QByteArray linjer;
+        for (int rad = 1; rad <= MaksDeltakere; ++rad)
+            for (int del = 0; del < 2; ++del) {
+                JournalHendelse h;
+                h.nr = ++nr;
+                h.tid = tid;
+                h.e.hva = QStringLiteral("startall");
+                h.e.rad = rad;
+                h.e.startnr = QString::number(rad);
+                h.e.sted = 1;
+                h.e.kol = del == 0 ? Kol::Starttid : Kol::Framdrift;
+                h.e.ny = del == 0 ? Tallform(50400.0f) : QStringLiteral("1");
+                linjer += JournalLinje(h);
+            }
+        tid = tid.addSecs(60);
+        QFile f(filer.back());
+        (void)f.open(QIODevice::Append);
+        f.write(linjer);
+        f.close();
+        state.ResumeTiming();
+        w.OppdaterForm();
+    }
+    state.counters["entries"] = double(w.historikk().poster.size());
+}
+BENCHMARK(BM_HistorikkFolgerMassestart)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // The core alone: reading and making the lines.
 void BM_HistorikkLesOgLinjer(benchmark::State& state)

@@ -111,6 +111,10 @@
         <source>Endringen er ikke angret, så den kan ikke gjøres om.</source>
         <translation>The change is not undone, so it cannot be redone.</translation>
     </message>
+    <message>
+        <source>Endret i oppsettet</source>
+        <translation>Changed in the set-up</translation>
+    </message>
 </context>
 <context>
     <name>frmHistorikk</name>

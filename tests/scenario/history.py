@@ -1,7 +1,7 @@
 """The race's history, with the mouse and keyboard only.
 
 Three participants are keyed in, the competition saved, all three started and registered at
-the finish. From the history window the middle finish is undone (the registration window has
+the finish while the history window is open (it shows each finish as it comes). From the history window the middle finish is undone (the registration window has
 the runner due at the finish again) and done again, the competition saved and the program
 closed. Opened again, the history still lists every change, undo and redo included; the
 command-line tool prints the same.
@@ -85,12 +85,19 @@ def scenario(s, cli):
     s.xdotool("mousemove", "--sync", str(hs.x + hs.b - 6), str(hs.y + hs.h // 2))
     s.xdotool("click", "1")
     s.vent(lambda: len(s.alle("TaTiden/lisNavn#")) == 3, "three participants due at the finish")
+
+    # The history open beside the registration window follows each registration as it is
+    # made, without being touched.
+    apne_historikk(s)
+    s.vent(lambda: len(rader(s)) == 3, "the three starts in the history")
     time.sleep(1.0)
     s.klikk("TaTiden/lisNavn#0")
-    for _ in range(3):
+    for i in range(3):
         s.tast("space")
+        s.vent(lambda: len(rader(s)) == 4 + i, f"finish {i + 1} in the open history", 5)
         time.sleep(1.0)
     s.vent(lambda: not s.alle("TaTiden/lisNavn#"), "everybody at the finish")
+    s.bilde("fulgt")
 
     # The history: six registrations, newest first.
     apne_historikk(s)

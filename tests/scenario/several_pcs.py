@@ -2,7 +2,8 @@
 
 Both programs run on one X server under openbox, each with its own home folder and copy of the
 competition. Each connects through the "Several PCs" window; the start PC starts three runners
-with the space bar, the finish PC sees them due at the finish and registers their finish, and
+with the space bar, the finish PC sees them due at the finish and registers their finish (its
+history lists the starts under the start PC's name), and
 the start PC's time list shows the results. The server's competition is then pulled with the
 command-line tool and checked.
 """
@@ -163,6 +164,23 @@ def scenario(s, cli):
             time.sleep(1.0)
         s.vent(lambda: not s.alle("TaTiden/lisNavn#"), "all three at the finish")
         s.bilde("maal")
+
+        # The finish PC's history lists the start PC's starts under its name, beside its own
+        # finishes.
+        s.klikk(s.vent_pa("mnuInstillinger", "menu"))
+        s.klikk(s.vent_pa("mnuHistorikk", "action"))
+        def rader():
+            return [o.tekst for o in s.alle("frmHistorikk/grdHistorikk#")]
+
+        # The file's own start times, which the server's set-up clears, are listed as changed
+        # in the set-up.
+        s.vent(lambda: sum("Registrering" in r for r in rader()) == 6, "six registrations in the finish PC's history")
+        sjekk(sum("Registrering (start)" in r for r in rader()) == 3
+              and sum("Registrering" in r and "(start)" not in r for r in rader()) == 3
+              and not any("| entry |" in r for r in rader()),
+              "the finish PC's history:\n" + "\n".join(rader()))
+        s.bilde("historikk-maal")
+        s.tast("Escape")
 
         # The start PC's time list shows the results.
         bytt(s, start)

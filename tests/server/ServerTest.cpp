@@ -9,6 +9,8 @@
 #include "shared/Delttilstand.h"
 #include "shared/Tjenerskjema.h"
 #include "data/TimeText.h"
+#include "history/Historikk.h"
+#include "journal/Journalforer.h"
 #include "timing/Timing.h"
 
 #include <QCoreApplication>
@@ -62,12 +64,17 @@ qint64 ServerTall(const QByteArray& sql)
     return r.verdi().toLongLong();
 }
 
-// Counts the cell changes each competition makes (what its outbox must carry).
+// Counts the cell changes each competition makes itself (what its outbox must carry); those
+// taken in from the server name their PC and are not counted.
 class Teller : public EndringsMottaker {
 public:
     Teller() { LeggTilEndringsMottaker(this); }
     ~Teller() override { FjernEndringsMottaker(this); }
-    void endring(const Competition& k, const CelleEndring&) override { ++antall[&k]; }
+    void endring(const Competition& k, const CelleEndring& e) override
+    {
+        if (e.pc.isEmpty())
+            ++antall[&k];
+    }
     std::map<const Competition*, int> antall;
 };
 
@@ -522,6 +529,65 @@ TEST_F(Server, SetUpChangesPublishAVersion)
     QString feil;
     EXPECT_FALSE(b.okt->sjekkOppsett(&feil));
     EXPECT_TRUE(feil.contains(QStringLiteral(": 1"))) << feil.toStdString();
+}
+
+
+// Another PC's changes go into this PC's journal as ordinary events naming that PC: the
+// history lists them, a replay of the journal after a crash gives the competition this PC
+// shows, and none of them goes back out to the server.
+TEST_F(Server, OtherPcsChangesAreInThisPcsJournal)
+{
+    auto fil = std::make_unique<Competition>();
+    LagKonkurranse(*fil, 5);
+    ASSERT_TRUE(OpprettPaServer(QStringLiteral("journalen"), *fil));
+    TestPc start(QStringLiteral("journalen"), QStringLiteral("Start-PC"), *fil, dir.path());
+    TestPc maal(QStringLiteral("journalen"), QStringLiteral("maal"), *fil, dir.path());
+    const QString konfil = dir.filePath(QStringLiteral("maal.kon"));
+    ASSERT_TRUE(SkrivKonkurranse(konfil, *maal.k));
+    Journalforer jf(*maal.k, maal.justering, dir.filePath(QStringLiteral("data")));
+    jf.filLest(maal.k->LagretSjekksum);
+    jf.forbered(*maal.k);
+    ASSERT_TRUE(start.start());
+    ASSERT_TRUE(maal.start());
+    ASSERT_TRUE(VentTil({&start, &maal}, [&] { return start.okt->harOppsett() && maal.okt->harOppsett(); }));
+
+    RegistrerTid(*start.k, 1, 1, 36000.5f);
+    RegistrerTid(*start.k, 2, 1, 36030.25f);
+    ASSERT_TRUE(VentTil({&start, &maal}, [&] { return maal.k->framdrift(2) == 1; }));
+    RegistrerTid(*maal.k, 1, 3, 36900.75f); // the finish, on this PC
+    EndreCelle(*start.k, 2, Kol::Starttid, Tallform(36031.0f), QStringLiteral("edit"), 1); // as the time editor does
+    ASSERT_TRUE(VentTil({&start, &maal}, [&] {
+        return start.okt->venter() == 0 && maal.okt->venter() == 0 && maal.okt->tilstand().sisteNr() == 7
+            && start.okt->tilstand().sisteNr() == 7;
+    })) << start.okt->venter() << " " << maal.okt->venter() << " " << maal.okt->tilstand().sisteNr() << " "
+        << start.okt->tilstand().sisteNr();
+    EXPECT_EQ(Sjekksum(*maal.k), Sjekksum(*start.k));
+    EXPECT_EQ(maal.k->celle(2, Kol::Starttid), Tallform(36031.0f));
+    // Nothing of the other PC came back from this one.
+    EXPECT_EQ(ServerTall("SELECT count(*) FROM rt_journalen.hendelse WHERE pc = 'maal'"), 2);
+    EXPECT_EQ(ServerTall("SELECT count(*) FROM rt_journalen.hendelse"), 7);
+
+    jf.skriver().vent();
+    const Historikk h = LesHistorikk({jf.sti()});
+    const std::vector<HistorikkLinje> linjer = HistorikkLinjer(*maal.k, h);
+    ASSERT_EQ(linjer.size(), 4u);
+    EXPECT_EQ(linjer[0].hva, QStringLiteral("Redigert (Start-PC)"));
+    EXPECT_EQ(linjer[0].startnr, QStringLiteral("2"));
+    EXPECT_EQ(linjer[1].hva, QStringLiteral("Registrering"));
+    EXPECT_EQ(linjer[1].sted, QStringLiteral("3"));
+    EXPECT_EQ(linjer[2].hva, QStringLiteral("Registrering (Start-PC)"));
+    EXPECT_EQ(linjer[2].startnr, QStringLiteral("2"));
+    EXPECT_EQ(linjer[3].hva, QStringLiteral("Registrering (Start-PC)"));
+    EXPECT_EQ(linjer[3].startnr, QStringLiteral("1"));
+    EXPECT_EQ(linjer[3].sted, QStringLiteral("Start"));
+    EXPECT_EQ(h.poster[0].celler.size(), 2u); // the time and the progress, one entry
+
+    // After a crash: the journal replayed onto its base is the competition this PC showed.
+    auto gjenopprettet = std::make_unique<Competition>();
+    const Gjenoppretting g = LesForGjenoppretting(jf.sti(), konfil, *gjenopprettet);
+    ASSERT_TRUE(g.ok) << g.feil.toStdString();
+    SpillAv(*gjenopprettet, g.journal.hendelser);
+    EXPECT_EQ(gjenopprettet->Deltaker, maal.k->Deltaker);
 }
 
 }

@@ -18,7 +18,6 @@ QString tr(const char* text) { return QCoreApplication::translate("Historikk", t
 const QString kAngre = QStringLiteral("hundo");
 const QString kGjorOm = QStringLiteral("hredo");
 
-QString refNokkel(const QString& journal, qint64 nr) { return journal + QLatin1Char('#') + QString::number(nr); }
 
 bool tidKolonne(int kol) { return kol >= Kol::Starttid && kol <= StedKolonne(MaksPoster + 1); }
 
@@ -64,27 +63,21 @@ QString tidTekst(const QDateTime& t) { return t.toLocalTime().toString(QStringLi
 
 // The time of day of many entries: the offset from UTC looked up once an hour, since turning
 // every time into local time on its own is what would make a long history slow to open.
-class Klokkeslett {
-public:
-    QString tekst(const QDateTime& t)
-    {
-        const qint64 ms = t.toMSecsSinceEpoch();
-        const qint64 time = ms / 3600000;
-        auto it = forskyvning_.constFind(time);
-        if (it == forskyvning_.constEnd())
-            it = forskyvning_.insert(time, t.toLocalTime().offsetFromUtc());
-        qint64 s = (ms / 1000 + *it) % 86400;
-        if (s < 0)
-            s += 86400;
-        const int h = int(s / 3600), m = int(s / 60 % 60), sek = int(s % 60);
-        const QChar tekst[8] = {QChar(u'0' + h / 10), QChar(u'0' + h % 10), u':', QChar(u'0' + m / 10),
-                                QChar(u'0' + m % 10), u':', QChar(u'0' + sek / 10), QChar(u'0' + sek % 10)};
-        return QString(tekst, 8);
-    }
-
-private:
-    QHash<qint64, int> forskyvning_;
-};
+QString klokkeslett(QHash<qint64, int>& forskyvning, const QDateTime& t)
+{
+    const qint64 ms = t.toMSecsSinceEpoch();
+    const qint64 time = ms / 3600000;
+    auto it = forskyvning.constFind(time);
+    if (it == forskyvning.constEnd())
+        it = forskyvning.insert(time, t.toLocalTime().offsetFromUtc());
+    qint64 s = (ms / 1000 + *it) % 86400;
+    if (s < 0)
+        s += 86400;
+    const int h = int(s / 3600), m = int(s / 60 % 60), sek = int(s % 60);
+    const QChar tekst[8] = {QChar(u'0' + h / 10), QChar(u'0' + h % 10), u':', QChar(u'0' + m / 10),
+                            QChar(u'0' + m % 10), u':', QChar(u'0' + sek / 10), QChar(u'0' + sek % 10)};
+    return QString(tekst, 8);
+}
 
 // Does this event continue the entry (the progress after the time of one registration)?
 bool fortsetter(const HistorikkPost& p, const JournalHendelse& j, const QString& pc)
@@ -130,28 +123,37 @@ QStringList HistorikkJournaler(const QString& konkurransefil, const QString& dat
     return filer;
 }
 
-void LeggTilJournal(Historikk& h, const JournalInnhold& journal, const QString& fil)
+namespace {
+// The journal's place in the history, a new one added; -1 for a journal already added (the
+// same journal twice, moved to the history folder while being read, say: it counts once).
+int leggTilHode(Historikk& h, const JournalInnhold& journal, const QString& fil)
 {
     h.skadde += journal.skadde;
     if (!journal.harHode)
-        return;
+        return -1;
     const QString id = journal.hode.tid.toUTC().toString(Qt::ISODateWithMs);
-    // The same journal twice (moved to the history folder while being read, say) counts once.
     if (h.journaler.contains(id))
-        return;
-    const int ji = int(h.journaler.size());
+        return -1;
     h.journaler << id;
     h.filer << fil;
-    HistorikkPost* forrige = nullptr;
-    for (const JournalHendelse& j : journal.hendelser) {
+    return int(h.journaler.size()) - 1;
+}
+
+// The events of journal ji from the fra-th on, after those before them: an entry the journal's
+// last one began is continued by the events that belong to it.
+void leggTilHendelser(Historikk& h, int ji, const std::vector<JournalHendelse>& hendelser, size_t fra)
+{
+    HistorikkPost* forrige = !h.poster.empty() && h.poster.back().journal == ji ? &h.poster.back() : nullptr;
+    for (size_t i = fra; i < hendelser.size(); ++i) {
+        const JournalHendelse& j = hendelser[i];
         const CelleEndring& e = j.e;
         if (e.rad < 1 || e.rad > MaksDeltakere || e.kol < 0 || e.kol >= AntallKolonner)
             continue;
         const QString pc = pcAv(j);
         int mal = -1;
         if (e.hva == kAngre || e.hva == kGjorOm)
-            mal = h.postVedRef.value(refNokkel(e.refJournal, e.refNr), -1);
-        if (forrige && forrige->journal == ji && forrige->mal == mal && fortsetter(*forrige, j, pc)) {
+            mal = h.postVedRef.value({int(h.journaler.indexOf(e.refJournal)), e.refNr}, -1);
+        if (forrige && forrige->mal == mal && fortsetter(*forrige, j, pc)) {
             forrige->celler.push_back({e.kol, e.gammel, e.ny});
             continue;
         }
@@ -168,10 +170,18 @@ void LeggTilJournal(Historikk& h, const JournalInnhold& journal, const QString& 
         p.mal = mal;
         if (mal >= 0)
             h.poster[size_t(mal)].angret = e.hva == kAngre;
-        h.postVedRef.insert(refNokkel(id, j.nr), int(h.poster.size()));
+        h.postVedRef.insert({ji, j.nr}, int(h.poster.size()));
         h.poster.push_back(std::move(p));
         forrige = &h.poster.back();
     }
+}
+}
+
+void LeggTilJournal(Historikk& h, const JournalInnhold& journal, const QString& fil)
+{
+    const int ji = leggTilHode(h, journal, fil);
+    if (ji >= 0)
+        leggTilHendelser(h, ji, journal.hendelser, 0);
 }
 
 Historikk LesHistorikk(const QStringList& journalfiler)
@@ -189,15 +199,12 @@ Historikk LesHistorikk(const QStringList& journalfiler)
     return h;
 }
 
-bool HistorikkLeser::lesFil(const QString& fil, bool& uendret, QString& feil)
+HistorikkLeser::Lesing HistorikkLeser::lesFil(const QString& fil, QString& feil)
 {
-    uendret = false;
     const QFileInfo info(fil);
     auto it = lest_.find(fil);
-    if (it != lest_.end() && info.isFile() && info.size() == it->storrelse && info.lastModified() == it->endret) {
-        uendret = true;
-        return true;
-    }
+    if (it != lest_.end() && info.isFile() && info.size() == it->storrelse && info.lastModified() == it->endret)
+        return Lesing::Uendret;
     Lest l;
     l.storrelse = info.size();
     l.endret = info.lastModified();
@@ -217,23 +224,23 @@ bool HistorikkLeser::lesFil(const QString& fil, bool& uendret, QString& feil)
             inn.avrevet = nytt.avrevet;
             inn.helLengde += nytt.helLengde;
             *it = std::move(l);
-            return true;
+            return Lesing::Vokst;
         }
     }
     if (it != lest_.end())
         lest_.erase(it);
     JournalInnhold j;
     if (!LesJournal(fil, j, &feil))
-        return false;
+        return Lesing::Feil;
     QFile f(fil);
     if (j.harHode && f.open(QIODevice::ReadOnly))
         l.forsteLinje = f.readLine();
     l.innhold = std::move(j);
     lest_.insert(fil, std::move(l));
-    return true;
+    return Lesing::Hel;
 }
 
-Historikk HistorikkLeser::les(const QStringList& journalfiler)
+const Historikk& HistorikkLeser::les(const QStringList& journalfiler)
 {
     const int n = int(journalfiler.size());
     const QStringList grunnFiler = journalfiler.mid(0, qMax(0, n - 1));
@@ -241,12 +248,23 @@ Historikk HistorikkLeser::les(const QStringList& journalfiler)
     // same files, unchanged and all readable.
     bool grunnGjelder = grunnFiler == grunnFiler_;
     std::vector<QString> feil(static_cast<size_t>(n));
-    std::vector<bool> ok(static_cast<size_t>(n), false);
+    std::vector<Lesing> lesing(static_cast<size_t>(n), Lesing::Feil);
     for (int i = 0; i < n; ++i) {
-        bool uendret = false;
-        ok[size_t(i)] = lesFil(journalfiler[i], uendret, feil[size_t(i)]);
-        if (i < n - 1 && !(ok[size_t(i)] && uendret))
+        lesing[size_t(i)] = lesFil(journalfiler[i], feil[size_t(i)]);
+        if (i < n - 1 && lesing[size_t(i)] != Lesing::Uendret)
             grunnGjelder = false;
+    }
+    // Only the last journal grew, or nothing changed: its new events are added to the entries
+    // there are (a long history is followed as it grows without making it all again).
+    if (n > 0 && grunnGjelder && journalfiler == filer_ && sisteBrukt_
+        && (lesing.back() == Lesing::Uendret || lesing.back() == Lesing::Vokst)) {
+        const JournalInnhold& inn = lest_.constFind(journalfiler.back())->innhold;
+        h_.skadde += inn.skadde - sisteSkadde_;
+        sisteSkadde_ = inn.skadde;
+        if (sisteJournal_ >= 0)
+            leggTilHendelser(h_, sisteJournal_, inn.hendelser, brukt_);
+        brukt_ = inn.hendelser.size();
+        return h_;
     }
     if (!grunnGjelder) {
         grunn_ = Historikk{};
@@ -254,7 +272,7 @@ Historikk HistorikkLeser::les(const QStringList& journalfiler)
         bool alle = true;
         for (int i = 0; i < n - 1; ++i) {
             const QString& fil = journalfiler[i];
-            if (ok[size_t(i)])
+            if (lesing[size_t(i)] != Lesing::Feil)
                 LeggTilJournal(grunn_, lest_.constFind(fil)->innhold, fil);
             else {
                 grunn_.feil << fil + QStringLiteral(": ") + feil[size_t(i)];
@@ -264,15 +282,27 @@ Historikk HistorikkLeser::les(const QStringList& journalfiler)
         if (alle)
             grunnFiler_ = grunnFiler;
     }
-    Historikk h = grunn_;
+    h_ = grunn_;
+    filer_ = journalfiler;
+    sisteBrukt_ = false;
+    sisteJournal_ = -1;
     if (n > 0) {
         const QString& siste = journalfiler.back();
-        if (ok.back())
-            LeggTilJournal(h, lest_.constFind(siste)->innhold, siste);
-        else
-            h.feil << siste + QStringLiteral(": ") + feil.back();
+        if (lesing.back() != Lesing::Feil) {
+            const JournalInnhold& inn = lest_.constFind(siste)->innhold;
+            sisteJournal_ = leggTilHode(h_, inn, siste);
+            if (sisteJournal_ >= 0)
+                leggTilHendelser(h_, sisteJournal_, inn.hendelser, 0);
+            brukt_ = inn.hendelser.size();
+            sisteSkadde_ = inn.skadde;
+            sisteBrukt_ = true;
+        } else
+            h_.feil << siste + QStringLiteral(": ") + feil.back();
     }
-    return h;
+    // A base whose journals could not all be read is read again the next time.
+    if (grunnFiler_ != grunnFiler)
+        filer_.clear();
+    return h_;
 }
 
 QString HistorikkTypeNavn(const QString& hva)
@@ -286,6 +316,9 @@ QString HistorikkTypeNavn(const QString& hva)
     if (hva == QLatin1String("import-undo")) return tr("Import angret");
     if (hva == kAngre) return tr("Angret i historikken");
     if (hva == kGjorOm) return tr("Gjort om");
+    // A cell the journal took over as it found it (changed in the setup, or by a new set-up
+    // version of a shared competition).
+    if (hva == QLatin1String("entry")) return tr("Endret i oppsettet");
     return hva;
 }
 
@@ -296,39 +329,70 @@ QStringList HistorikkTyper()
             QStringLiteral("import-undo"), kAngre, kGjorOm};
 }
 
-std::vector<HistorikkLinje> HistorikkLinjer(const Competition& k, const Historikk& h)
+HistorikkTekster::HistorikkTekster(const Competition& k, const Historikk& h)
+    : k_(k)
+    , h_(h)
+    , angret_(tr(" (angret)"))
 {
     // Names by start number, looked up once: the rows may have been sorted since.
-    QHash<QString, int> radVedNr;
     const int n = qBound(0, k.AntallDeltakere, MaksDeltakere);
+    radVedNr_.reserve(n);
     for (int r = n; r >= 1; --r)
-        radVedNr.insert(k.Deltaker[size_t(r)][Kol::Startnr].trimmed(), r);
-    const QString angret = tr(" (angret)");
-    Klokkeslett klokke;
+        radVedNr_.insert(k.Deltaker[size_t(r)][Kol::Startnr].trimmed(), r);
+}
+
+HistorikkLinje HistorikkTekster::linje(int post)
+{
+    HistorikkLinje l;
+    l.post = post;
+    if (post < 0 || post >= int(h_.poster.size()))
+        return l;
+    const HistorikkPost& p = h_.poster[size_t(post)];
+    const int n = qBound(0, k_.AntallDeltakere, MaksDeltakere);
+    l.tid = klokkeslett(forskyvning_, p.tid);
+    l.hva = HistorikkTypeNavn(p.hva);
+    if (p.angret)
+        l.hva += angret_;
+    if (!p.pc.isEmpty())
+        l.hva += QStringLiteral(" (") + p.pc + QLatin1Char(')');
+    l.startnr = p.startnr;
+    const int rad = p.startnr.isEmpty() ? p.rad : radVedNr_.value(p.startnr, 0);
+    if (rad >= 1 && rad <= n)
+        l.navn = k_.Deltaker[size_t(rad)][Kol::Fornavn] + QLatin1Char(' ') + k_.Deltaker[size_t(rad)][Kol::Etternavn];
+    l.sted = stedNavn(k_, postSted(p));
+    if (const HistorikkCelle* c = hovedcelle(p)) {
+        l.gammel = verdiTekst(k_, c->kol, c->gammel);
+        l.ny = verdiTekst(k_, c->kol, c->ny);
+    }
+    return l;
+}
+
+std::vector<HistorikkLinje> HistorikkLinjer(const Competition& k, const Historikk& h)
+{
+    HistorikkTekster tekster(k, h);
     std::vector<HistorikkLinje> linjer;
     linjer.reserve(h.poster.size());
-    for (int i = int(h.poster.size()) - 1; i >= 0; --i) {
-        const HistorikkPost& p = h.poster[size_t(i)];
-        HistorikkLinje l;
-        l.post = i;
-        l.tid = klokke.tekst(p.tid);
-        l.hva = HistorikkTypeNavn(p.hva);
-        if (p.angret)
-            l.hva += angret;
-        if (!p.pc.isEmpty())
-            l.hva += QStringLiteral(" (") + p.pc + QLatin1Char(')');
-        l.startnr = p.startnr;
-        int rad = p.startnr.isEmpty() ? p.rad : radVedNr.value(p.startnr, 0);
-        if (rad >= 1 && rad <= n)
-            l.navn = k.Deltaker[size_t(rad)][Kol::Fornavn] + QLatin1Char(' ') + k.Deltaker[size_t(rad)][Kol::Etternavn];
-        l.sted = stedNavn(k, postSted(p));
-        if (const HistorikkCelle* c = hovedcelle(p)) {
-            l.gammel = verdiTekst(k, c->kol, c->gammel);
-            l.ny = verdiTekst(k, c->kol, c->ny);
-        }
-        linjer.push_back(std::move(l));
-    }
+    for (int i = int(h.poster.size()) - 1; i >= 0; --i)
+        linjer.push_back(tekster.linje(i));
     return linjer;
+}
+
+namespace {
+bool passerer(const HistorikkPost& p, const QString& nr, const HistorikkFilter& f)
+{
+    return (nr.isEmpty() || p.startnr == nr) && (f.sted <= 0 || postSted(p) == f.sted) && (f.hva.isEmpty() || p.hva == f.hva);
+}
+}
+
+std::vector<int> FiltrerHistorikk(const Historikk& h, const HistorikkFilter& f)
+{
+    std::vector<int> valgt;
+    valgt.reserve(h.poster.size());
+    const QString nr = f.startnr.trimmed();
+    for (int i = int(h.poster.size()) - 1; i >= 0; --i)
+        if (passerer(h.poster[size_t(i)], nr, f))
+            valgt.push_back(i);
+    return valgt;
 }
 
 std::vector<int> FiltrerHistorikk(const Historikk& h, const std::vector<HistorikkLinje>& linjer,
@@ -337,17 +401,9 @@ std::vector<int> FiltrerHistorikk(const Historikk& h, const std::vector<Historik
     std::vector<int> valgt;
     valgt.reserve(linjer.size());
     const QString nr = f.startnr.trimmed();
-    for (size_t i = 0; i < linjer.size(); ++i) {
-        const HistorikkLinje& l = linjer[i];
-        if (!nr.isEmpty() && l.startnr != nr)
-            continue;
-        const HistorikkPost& p = h.poster[size_t(l.post)];
-        if (f.sted > 0 && postSted(p) != f.sted)
-            continue;
-        if (!f.hva.isEmpty() && p.hva != f.hva)
-            continue;
-        valgt.push_back(int(i));
-    }
+    for (size_t i = 0; i < linjer.size(); ++i)
+        if (passerer(h.poster[size_t(linjer[i].post)], nr, f))
+            valgt.push_back(int(i));
     return valgt;
 }
 

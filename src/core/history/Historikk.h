@@ -3,6 +3,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -41,7 +42,7 @@ struct Historikk {
     std::vector<HistorikkPost> poster; // oldest first
     int skadde = 0;        // lines that did not check out, skipped
     QStringList feil;      // journals that could not be read
-    QHash<QString, int> postVedRef; // "journal#nr" -> entry
+    QHash<QPair<int, qint64>, int> postVedRef; // (journal, line number of its first event) -> entry
 };
 
 // The folder the program moves closed journals to: NAME.kon.history beside the competition
@@ -59,11 +60,13 @@ Historikk LesHistorikk(const QStringList& journalfiler);
 // Reads the history again and again (each time its window opens or follows a change) as
 // LesHistorikk does, without reading again what it has read: a journal whose size and time of
 // change are as they were is not read again (a closed journal never changes), one that only
-// grew (the journal in use) is read from where its last whole line ended, and the entries of
-// the journals before the last are kept as long as those journals are the same.
+// grew (the journal in use) is read from where its last whole line ended and only its new
+// events are added to the entries, and the entries of the journals before the last are kept
+// as long as those journals are the same.
 class HistorikkLeser {
 public:
-    Historikk les(const QStringList& journalfiler);
+    // The history as it is now; valid until the next call.
+    const Historikk& les(const QStringList& journalfiler);
 
 private:
     struct Lest {
@@ -72,13 +75,20 @@ private:
         QByteArray forsteLinje; // tells a new journal under the same name
         JournalInnhold innhold;
     };
-    // The file read or brought up to date; false with the fault as LesJournal gives it.
-    // uendret tells that nothing was read (the journal is as it was).
-    bool lesFil(const QString& fil, bool& uendret, QString& feil);
+    enum class Lesing { Uendret, Vokst, Hel, Feil };
+    // The file read or brought up to date: unchanged, grown (its new events appended to what
+    // was read), read whole, or not readable (the fault as LesJournal gives it).
+    Lesing lesFil(const QString& fil, QString& feil);
 
     QHash<QString, Lest> lest_;
     QStringList grunnFiler_; // the journals before the last, when all of them were read
     Historikk grunn_;        // their history
+    QStringList filer_;      // the journals h_ was made from
+    bool sisteBrukt_ = false; // the last of them was read and is in h_ from its first event
+    int sisteJournal_ = -1;   // its index in h_.journaler (-1: left out as a journal seen before)
+    size_t brukt_ = 0;        // its events in h_
+    int sisteSkadde_ = 0;     // its damaged lines counted in h_
+    Historikk h_;
 };
 
 // The kind's name in the current language ("Registrering", ...); kinds in the order a filter offers them.
@@ -98,6 +108,23 @@ struct HistorikkLinje {
     QString gammel;
     QString ny;
 };
+
+// Makes the lines of one history one entry at a time, so that a list of thousands of entries
+// only makes the texts of the lines it shows. Names and place names are the competition's as
+// they are when it is made; both must outlive it.
+class HistorikkTekster {
+public:
+    HistorikkTekster(const Competition& k, const Historikk& h);
+    HistorikkLinje linje(int post);
+
+private:
+    const Competition& k_;
+    const Historikk& h_;
+    QHash<QString, int> radVedNr_;
+    QHash<qint64, int> forskyvning_; // the offset from UTC, by hour
+    QString angret_;
+};
+
 // Every entry newest first. Names and place names are the competition's as they are now.
 std::vector<HistorikkLinje> HistorikkLinjer(const Competition& k, const Historikk& h);
 
@@ -106,7 +133,9 @@ struct HistorikkFilter {
     int sted = 0;    // place (1 = start), 0 for all
     QString hva;     // kind, empty for all
 };
-// The lines (indexes into linjer) that pass the filter, in order.
+// The entries (indexes into h.poster) that pass the filter, newest first.
+std::vector<int> FiltrerHistorikk(const Historikk& h, const HistorikkFilter& f);
+// The lines (indexes into linjer, as HistorikkLinjer made them) that pass the filter, in order.
 std::vector<int> FiltrerHistorikk(const Historikk& h, const std::vector<HistorikkLinje>& linjer,
                                   const HistorikkFilter& f);
 

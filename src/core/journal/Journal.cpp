@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QList>
 #include <QRegularExpression>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <array>
@@ -19,6 +20,9 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <string_view>
+#include <type_traits>
+#include <limits>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -36,9 +40,90 @@ QByteArray kode(const QString& s) { return s.toUtf8().toPercentEncoding(); }
 QString dekode(QByteArrayView b)
 {
     // A value without a percent sign is its own text (most are: numbers, kinds).
-    if (!b.contains('%'))
+    const std::string_view v(b.data(), size_t(b.size()));
+    const size_t prosent = v.find('%');
+    if (prosent == std::string_view::npos)
         return QString::fromUtf8(b);
-    return QString::fromUtf8(QByteArray::fromPercentEncoding(b.toByteArray()));
+    // Decoded where it lies (the values are short); a percent sign that is not followed by
+    // two hex digits (never written so) goes the general way.
+    QVarLengthArray<char, 128> ut(b.size());
+    auto hex = [](char c) {
+        return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+    };
+    qsizetype n = qsizetype(prosent);
+    std::copy(v.begin(), v.begin() + qsizetype(prosent), ut.data());
+    for (size_t i = prosent; i < v.size(); ++i) {
+        if (v[i] != '%') {
+            ut[n++] = v[i];
+            continue;
+        }
+        if (i + 2 >= v.size() || hex(v[i + 1]) < 0 || hex(v[i + 2]) < 0)
+            return QString::fromUtf8(QByteArray::fromPercentEncoding(b.toByteArray()));
+        ut[n++] = char(hex(v[i + 1]) * 16 + hex(v[i + 2]));
+        i += 2;
+    }
+    return QString::fromUtf8(ut.data(), n);
+}
+// The kinds of event are few: each kind read is the one shared text, not a new one per line.
+QString dekodeArt(QByteArrayView b)
+{
+    static const std::array<std::pair<std::string_view, QString>, 12> kjente = {{
+        {"reg", QStringLiteral("reg")},
+        {"start", QStringLiteral("start")},
+        {"startall", QStringLiteral("startall")},
+        {"undo", QStringLiteral("undo")},
+        {"edit", QStringLiteral("edit")},
+        {"import", QStringLiteral("import")},
+        {"import-undo", QStringLiteral("import-undo")},
+        {"entry", QStringLiteral("entry")},
+        {"hundo", QStringLiteral("hundo")},
+        {"hredo", QStringLiteral("hredo")},
+        {"journal", QStringLiteral("journal")},
+        {"outbox", QStringLiteral("outbox")},
+    }};
+    const std::string_view v(b.data(), size_t(b.size()));
+    for (const auto& [bytes, tekst] : kjente)
+        if (bytes == v)
+            return tekst;
+    return dekode(b);
+}
+// The value's bytes are plain ASCII (no percent sign) spelling the text.
+bool sammeTekst(QByteArrayView b, const QString& s)
+{
+    if (b.size() != s.size())
+        return false;
+    for (qsizetype i = 0; i < b.size(); ++i) {
+        const uchar c = uchar(b[i]);
+        if (c >= 0x80 || c == '%' || s[i].unicode() != c)
+            return false;
+    }
+    return true;
+}
+// A whole number as the lines write it (digits, perhaps a minus) read directly; anything
+// else as QByteArrayView reads it.
+template <typename T>
+T heltall(QByteArrayView b, bool* ok = nullptr)
+{
+    const qsizetype n = b.size();
+    const bool minus = n > 0 && b[0] == '-';
+    if (n - minus >= 1 && n - minus <= 15) {
+        qint64 v = 0;
+        qsizetype i = minus;
+        for (; i < n && b[i] >= '0' && b[i] <= '9'; ++i)
+            v = v * 10 + (b[i] - '0');
+        if (i == n) {
+            v = minus ? -v : v;
+            if (v >= std::numeric_limits<T>::min() && v <= std::numeric_limits<T>::max()) {
+                if (ok)
+                    *ok = true;
+                return T(v);
+            }
+        }
+    }
+    if constexpr (std::is_same_v<T, int>)
+        return b.toInt(ok);
+    else
+        return b.toLongLong(ok);
 }
 QByteArray tall(double v) { return QByteArray::number(v, 'g', 17); }
 
@@ -70,41 +155,50 @@ QDateTime lesTid(QByteArrayView t)
 // The fields of a line, checksum or not; false when it does not even look like a line. The
 // line is read where it lies, field by field (a history of thousands of lines is read whenever
 // its window opens).
-bool lesFelter(QByteArrayView kropp, JournalHendelse& h)
+bool lesFelter(QByteArrayView kropp, JournalHendelse& h, const JournalHendelse* forrige = nullptr)
 {
     bool ok = false;
     // The fields are what lies between blanks; two blanks in a row make an empty field.
-    qsizetype pos = 0;
-    auto neste = [&kropp, &pos]() -> std::optional<QByteArrayView> {
-        if (pos > kropp.size())
+    const std::string_view tekst(kropp.data(), size_t(kropp.size()));
+    size_t pos = 0;
+    auto neste = [&tekst, &pos]() -> std::optional<std::string_view> {
+        if (pos > tekst.size())
             return std::nullopt;
-        qsizetype slutt = kropp.indexOf(' ', pos);
-        if (slutt < 0)
-            slutt = kropp.size();
-        const QByteArrayView felt = kropp.sliced(pos, slutt - pos);
+        size_t slutt = tekst.find(' ', pos);
+        if (slutt == std::string_view::npos)
+            slutt = tekst.size();
+        const std::string_view felt = tekst.substr(pos, slutt - pos);
         pos = slutt + 1;
         return felt;
     };
+    auto vis = [](std::string_view v) { return QByteArrayView(v.data(), qsizetype(v.size())); };
     const auto merke = neste();
     const auto nr = neste();
     const auto tid = neste();
-    if (!merke || !nr || !tid || pos > kropp.size() || *merke != QByteArrayView(JournalMerke))
+    if (!merke || !nr || !tid || pos > tekst.size() || *merke != std::string_view(JournalMerke))
         return false;
-    h.nr = nr->toLongLong(&ok);
+    h.nr = heltall<qint64>(vis(*nr), &ok);
     if (!ok)
         return false;
-    h.tid = lesTid(*tid);
+    h.tid = lesTid(vis(*tid));
     while (const auto felt = neste()) {
-        const qsizetype lik = felt->indexOf('=');
-        if (lik <= 0)
+        const size_t lik = felt->find('=');
+        if (lik == 0 || lik == std::string_view::npos)
             return false;
-        const QByteArrayView navn = felt->first(lik);
-        const QByteArrayView verdi = felt->sliced(lik + 1);
-        if (navn == "kind") h.e.hva = dekode(verdi);
-        else if (navn == "row") h.e.rad = verdi.toInt();
-        else if (navn == "col") h.e.kol = verdi.toInt();
-        else if (navn == "place") h.e.sted = verdi.toInt();
-        else if (navn == "nr") h.e.startnr = dekode(verdi);
+        const std::string_view navn = felt->substr(0, lik);
+        const QByteArrayView verdi = vis(felt->substr(lik + 1));
+        if (navn == "kind") h.e.hva = dekodeArt(verdi);
+        else if (navn == "row") h.e.rad = heltall<int>(verdi);
+        else if (navn == "col") h.e.kol = heltall<int>(verdi);
+        else if (navn == "place") h.e.sted = heltall<int>(verdi);
+        else if (navn == "nr") {
+            // The lines of one command on one row follow each other: their start number is
+            // the one text.
+            if (forrige && sammeTekst(verdi, forrige->e.startnr))
+                h.e.startnr = forrige->e.startnr;
+            else
+                h.e.startnr = dekode(verdi);
+        }
         else if (navn == "old") h.e.gammel = dekode(verdi);
         else if (navn == "new") h.e.ny = dekode(verdi);
         else if (navn == "clock") h.klokke = verdi.toFloat();
@@ -114,16 +208,16 @@ bool lesFelter(QByteArrayView kropp, JournalHendelse& h)
         else if (navn == "fingerprint") h.sjekksum = verdi.toDouble();
         else if (navn == "filefingerprint") h.filSjekksum = verdi.toDouble();
         else if (navn == "refjournal") h.e.refJournal = dekode(verdi);
-        else if (navn == "refseq") h.e.refNr = verdi.toLongLong();
+        else if (navn == "refseq") h.e.refNr = heltall<qint64>(verdi);
         // Names this version does not know are kept for whoever knows them.
-        else h.andre.emplace_back(navn.toByteArray(), dekode(verdi));
+        else h.andre.emplace_back(vis(navn).toByteArray(), dekode(verdi));
     }
     return !h.e.hva.isEmpty();
 }
 
 // One line without its newline; false when it is not a sound journal line. A line that
 // went through a program that ends lines in CR LF is the same line.
-bool lesLinje(QByteArrayView linje, JournalHendelse& h)
+bool lesLinje(QByteArrayView linje, JournalHendelse& h, const JournalHendelse* forrige = nullptr)
 {
     if (linje.endsWith('\r'))
         linje.chop(1);
@@ -135,7 +229,7 @@ bool lesLinje(QByteArrayView linje, JournalHendelse& h)
     const quint32 tall = sum.toUInt(&ok, 16);
     if (!ok || sum.size() != 8 || tall != crc32(linje.data(), skille))
         return false;
-    return lesFelter(linje.first(skille), h);
+    return lesFelter(linje.first(skille), h, forrige);
 }
 
 // A header whose checksum does not fit, read for what it says: its fingerprints are only
@@ -450,7 +544,7 @@ JournalInnhold LesJournalTekst(const QByteArray& tekst)
         }
         JournalHendelse h;
         const QByteArrayView linje = QByteArrayView(tekst).sliced(pos, slutt - pos);
-        if (!lesLinje(linje, h)) {
+        if (!lesLinje(linje, h, inn.hendelser.empty() ? nullptr : &inn.hendelser.back())) {
             ++inn.skadde;
             JournalHendelse hode;
             if (pos == 0 && lesSkadetHode(linje.toByteArray(), hode)) {
@@ -464,7 +558,7 @@ JournalInnhold LesJournalTekst(const QByteArray& tekst)
             }
         } else {
             // Events whose header is damaged are kept: they may still be proved to belong.
-            inn.hendelser.push_back(h);
+            inn.hendelser.push_back(std::move(h));
         }
         pos = slutt + 1;
         inn.helLengde = pos;

@@ -25,6 +25,9 @@ struct CelleEndring {
     // journal that holds it (by the time of that journal's header) and the entry's first line.
     QString refJournal;
     qint64 refNr = 0;
+    // A change taken in from the server of a shared competition: the PC that made it. Empty
+    // for this PC's own changes, which alone go out to the server.
+    QString pc;
 };
 
 // Told of each change before the cell takes it. The program installs one for its competition;

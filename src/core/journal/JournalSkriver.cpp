@@ -145,6 +145,13 @@ void JournalSkriver::vent()
     ferdig_.wait(l, [&] { return utfort_ >= maal && (synket_.load() >= skrevet || !feil_.isEmpty() || !synkfeil_.isEmpty()); });
 }
 
+bool JournalSkriver::alleSkrevet() const
+{
+    std::lock_guard<std::mutex> l(mutex_);
+    // Lines wait in the queue only behind a line, an opening or a closing.
+    return hinder_ == 0;
+}
+
 void JournalSkriver::vedSynk(std::function<void(quint64)> f)
 {
     std::lock_guard<std::mutex> l(mutex_);

@@ -62,6 +62,9 @@ public:
 
     // Waits until everything queued so far is done.
     void vent();
+    // True when nothing waits in the queue: every line given so far is in the file (or kept
+    // back by a write fault), though perhaps not synced yet.
+    bool alleSkrevet() const;
     // The number of the last line synced to disk.
     quint64 synket() const { return synket_.load(std::memory_order_acquire); }
     // Called on the writer thread after each sync, with the last line number synced (for

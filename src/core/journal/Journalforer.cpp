@@ -179,6 +179,8 @@ void Journalforer::legg(JournalHendelse h)
         ++samletAntall_;
     } else
         skriver_.legg(std::move(h));
+    if (vedHendelse_)
+        vedHendelse_();
 }
 
 void Journalforer::ajourforRad(const Competition& k, int rad)
@@ -222,6 +224,10 @@ void Journalforer::endring(const Competition& k, const CelleEndring& e)
     h.nr = ++nr_;
     h.e = e;
     h.klokkejustering = klokkejustering_;
+    // Another PC's change is written as an ordinary event naming that PC: a replay makes the
+    // same cell change, and the history tells whose it was.
+    if (!e.pc.isEmpty())
+        h.andre.emplace_back(QByteArrayLiteral("pc"), e.pc);
     if (bunt_ > 0 && buntRad_ == e.rad) {
         // The next change of the same row in one command (the progress after the start time
         // of a mass start) was made at the same moment: the clocks are read once per row.

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 #include <memory>
 #include <vector>
 
@@ -58,6 +60,9 @@ public:
 
     // The journal the last run was writing, from the note in the data folder; empty if none.
     static QString sisteJournal(const QString& datamappe);
+    // Called on the thread that made the change, for every event the journal takes (a window
+    // that shows the journal follows it; it must only take note, the line may be on its way).
+    void vedHendelse(std::function<void()> f) { vedHendelse_ = std::move(f); }
     // Journal lines written (for tests and measurements).
     quint64 antallLinjer() const { return linjer_; }
 
@@ -92,4 +97,5 @@ private:
     int buntRad_ = -1;  // the row the batch's last change was made in, and when
     QDateTime buntTid_;
     float buntKlokke_ = 0;
+    std::function<void()> vedHendelse_;
 };

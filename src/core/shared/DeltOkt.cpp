@@ -5,6 +5,11 @@
 #include "data/TimeText.h"
 
 #include <QCoreApplication>
+#include <QHash>
+#include <QPair>
+
+#include <algorithm>
+#include <array>
 
 namespace {
 QString tr(const char* tekst) { return QCoreApplication::translate("DeltOkt", tekst); }
@@ -88,7 +93,8 @@ void DeltOkt::settFrakoblet(bool frakoblet)
 
 void DeltOkt::endring(const Competition& k, const CelleEndring& e)
 {
-    if (&k != &k_ || !aktiv_)
+    // What the server sent is never sent back to it.
+    if (&k != &k_ || !aktiv_ || !e.pc.isEmpty())
         return;
     DeltHendelse h;
     h.pc = valg_.pc;
@@ -126,6 +132,16 @@ DeltOkt::Innhenting DeltOkt::taInn()
         }
     }
     ut.hendelser = int(inn.hendelser.size());
+    if (!ut.nyttOppsett && inn.hendelser.empty())
+        return ut;
+    // The cells as they were, so that every cell the server's events change is reported
+    // afterwards as a change of its own (the journal keeps it, naming the PC).
+    const int forAntall = qBound(0, k_.AntallDeltakere, MaksDeltakere);
+    std::vector<std::array<QString, AntallKolonner>> for_(size_t(forAntall) + 1);
+    for (int r = 1; r <= forAntall; ++r)
+        for (int c = 0; c < AntallKolonner; ++c)
+            if (c == Kol::Startnr || DeltKolonne(c))
+                for_[size_t(r)][size_t(c)] = k_.Deltaker[size_t(r)][size_t(c)];
     if (ut.nyttOppsett) {
         auto kast = std::make_unique<Competition>(k_);
         tilstand_.bekreft(inn.hendelser, *kast);
@@ -137,7 +153,66 @@ DeltOkt::Innhenting DeltOkt::taInn()
         // the log and are applied when it comes.
         tilstand_.bekreft(inn.hendelser, k_, &ut.rader);
     }
+    if (ut.nyttOppsett)
+        meldInntatte(for_, tilstand_.logg(), {});
+    else if (!ut.rader.empty())
+        meldInntatte(for_, inn.hendelser, ut.rader);
     return ut;
+}
+
+void DeltOkt::meldInntatte(std::vector<std::array<QString, AntallKolonner>>& for_, const std::vector<DeltHendelse>& hendelser,
+                           const std::vector<int>& rader)
+{
+    // The last event of each cell tells whose change it is and what kind.
+    QHash<QPair<QString, int>, const DeltHendelse*> siste;
+    for (const DeltHendelse& h : hendelser)
+        siste.insert(qMakePair(h.e.startnr.trimmed(), h.e.kol), &h);
+    struct Endring {
+        int rad, kol;
+        QString ny;
+        const DeltHendelse* h;
+    };
+    std::vector<Endring> endringer;
+    auto se = [&](int r) {
+        if (r < 1 || r >= int(for_.size()) || r > qBound(0, k_.AntallDeltakere, MaksDeltakere))
+            return;
+        const auto& rad = k_.Deltaker[size_t(r)];
+        // A row the new set-up gave another participant is the journal's to tell (its
+        // "entry" events before the row's next change).
+        const QString nr = rad[Kol::Startnr].trimmed();
+        if (nr != for_[size_t(r)][Kol::Startnr].trimmed() || nr.isEmpty())
+            return;
+        // The times first, then the progress, as a registration makes them.
+        for (int c = Kol::Starttid; c <= Kol::Starttid + MaksPoster; ++c)
+            if (rad[size_t(c)] != for_[size_t(r)][size_t(c)])
+                if (const DeltHendelse* h = siste.value(qMakePair(nr, c)))
+                    endringer.push_back({r, c, rad[size_t(c)], h});
+        if (rad[Kol::Framdrift] != for_[size_t(r)][Kol::Framdrift])
+            if (const DeltHendelse* h = siste.value(qMakePair(nr, int(Kol::Framdrift))))
+                endringer.push_back({r, Kol::Framdrift, rad[Kol::Framdrift], h});
+    };
+    if (rader.empty())
+        for (int r = 1; r < int(for_.size()); ++r)
+            se(r);
+    for (int r : rader)
+        se(r);
+    if (endringer.empty())
+        return;
+    // In the server's order, as the events were made.
+    std::stable_sort(endringer.begin(), endringer.end(), [](const Endring& a, const Endring& b) { return a.h->nr < b.h->nr; });
+    // The cells go back to what they held and are changed again the way every change is
+    // made, so each receiver (the journal) hears of it with the value it replaces.
+    for (const Endring& e : endringer)
+        std::swap(k_.Deltaker[size_t(e.rad)][size_t(e.kol)], for_[size_t(e.rad)][size_t(e.kol)]);
+    EndringsBunt bunt;
+    for (const Endring& e : endringer) {
+        CelleEndring mal;
+        mal.hva = e.h->e.hva;
+        mal.sted = e.h->e.sted;
+        // Never empty: an empty name would make it this PC's own change, sent out again.
+        mal.pc = e.h->pc.isEmpty() ? QStringLiteral("?") : e.h->pc;
+        EndreCelle(k_, e.rad, e.kol, e.ny, mal);
+    }
 }
 
 bool DeltOkt::sjekkOppsett(QString* feil)

@@ -2,8 +2,10 @@
 #include "Delttilstand.h"
 #include "Synkronisering.h"
 #include "Utboks.h"
+#include "data/Competition.h"
 #include "journal/Journal.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -65,6 +67,11 @@ public:
     Utboks& utboks() { return utboks_; }
 
 private:
+    // Reports every cell that the server's events changed (rows: those to look at, empty for
+    // all) as a change of the PC that made it; forVerdier holds the cells as they were.
+    void meldInntatte(std::vector<std::array<QString, AntallKolonner>>& forVerdier,
+                      const std::vector<DeltHendelse>& hendelser, const std::vector<int>& rader);
+
     Competition& k_;
     const float& klokkejustering_;
     DeltValg valg_;

@@ -8,6 +8,7 @@
 #include "timing/frmHistorikk.h"
 
 #include <QMdiSubWindow>
+#include <QPointer>
 
 frmHistorikk* StoppeKlokke::historikk()
 {
@@ -17,13 +18,22 @@ frmHistorikk* StoppeKlokke::historikk()
         // Without a journal keeper (tests that start none) there are no journals to read.
         if (!journal_)
             return QStringList();
-        // The lines queued so far are in the file before it is read.
-        journal_->skriver().vent();
+        // The lines queued so far are in the file before it is read (mostly they are already:
+        // a line is written by the thread that made the change unless work is queued ahead).
+        if (!journal_->skriver().alleSkrevet())
+            journal_->skriver().vent();
         return HistorikkJournaler(k_.Filnavn, journal_->datamappe(), journal_->apen() ? journal_->sti() : QString());
     });
     leggTilVindu(QStringLiteral("frmHistorikk"), w);
     // An undo or redo is shown at once by every window that shows times.
     connect(w, &frmHistorikk::endret, this, &StoppeKlokke::OppdaterForm);
+    // Every event the journal takes is shown as it happens, not only when the window is
+    // activated.
+    if (journal_)
+        journal_->vedHendelse([w = QPointer<frmHistorikk>(w)] {
+            if (w)
+                w->nyHendelse();
+        });
     connect(this, &StoppeKlokke::oppdatert, w, [w] {
         if (w->isVisible())
             w->OppdaterForm();

@@ -19,18 +19,33 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableView>
+#include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
 
-// The shown lines of the history: the core's line texts under the filter, nothing computed here.
+#include <algorithm>
+#include <memory>
+
+// The shown lines of the history: the entries under the filter, each line's texts made by the
+// core when the view first asks for them, so that only the lines shown are ever made.
 class HistorikkModell : public QAbstractTableModel {
 public:
     explicit HistorikkModell(QObject* parent) : QAbstractTableModel(parent) {}
 
-    void sett(const Historikk* h, const std::vector<HistorikkLinje>* linjer, std::vector<int> viste)
+    // A history read anew (or the competition's names changed): every line is made again.
+    void settHistorikk(const Competition& k, const Historikk& h, std::vector<int> viste)
     {
         beginResetModel();
-        h_ = h;
-        linjer_ = linjer;
+        h_ = &h;
+        tekster_ = std::make_unique<HistorikkTekster>(k, h);
+        laget_.clear();
+        viste_ = std::move(viste);
+        endResetModel();
+    }
+    // Another filter over the same history: the lines made stay.
+    void settViste(std::vector<int> viste)
+    {
+        beginResetModel();
         viste_ = std::move(viste);
         endResetModel();
     }
@@ -39,17 +54,17 @@ public:
         overskrifter_ = o;
         Q_EMIT headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
     }
-    const HistorikkLinje& linje(int rad) const { return (*linjer_)[size_t(viste_[size_t(rad)])]; }
-    int post(int rad) const { return linje(rad).post; }
+    int post(int rad) const { return viste_[size_t(rad)]; }
+    const std::vector<int>& viste() const { return viste_; }
 
     int rowCount(const QModelIndex& p = QModelIndex()) const override { return p.isValid() ? 0 : int(viste_.size()); }
     int columnCount(const QModelIndex& = QModelIndex()) const override { return 7; }
     QVariant data(const QModelIndex& i, int rolle) const override
     {
-        if (!i.isValid() || i.row() >= rowCount())
+        if (!i.isValid() || i.row() >= rowCount() || !h_)
             return {};
-        const HistorikkLinje& l = linje(i.row());
         if (rolle == Qt::DisplayRole) {
+            const HistorikkLinje& l = linje(post(i.row()));
             switch (i.column()) {
             case 0: return l.tid;
             case 1: return l.hva;
@@ -62,7 +77,7 @@ public:
             }
         }
         // An undone entry is still listed, greyed and struck through.
-        if (rolle == Qt::FontRole && h_->poster[size_t(l.post)].angret) {
+        if (rolle == Qt::FontRole && h_->poster[size_t(post(i.row()))].angret) {
             QFont f;
             f.setStrikeOut(true);
             return f;
@@ -79,8 +94,17 @@ public:
     }
 
 private:
+    const HistorikkLinje& linje(int post) const
+    {
+        auto it = laget_.constFind(post);
+        if (it == laget_.constEnd())
+            it = laget_.insert(post, tekster_->linje(post));
+        return *it;
+    }
+
     const Historikk* h_ = nullptr;
-    const std::vector<HistorikkLinje>* linjer_ = nullptr;
+    std::unique_ptr<HistorikkTekster> tekster_;
+    mutable QHash<int, HistorikkLinje> laget_; // the lines made so far, by entry
     std::vector<int> viste_;
     QStringList overskrifter_;
 };
@@ -155,6 +179,14 @@ frmHistorikk::frmHistorikk(Competition& k, std::function<QStringList()> journale
     setFocusProxy(grdHistorikk);
     resize(880, 460);
 
+    oppfrisk_ = new QTimer(this);
+    oppfrisk_->setSingleShot(true);
+    oppfrisk_->setInterval(200);
+    connect(oppfrisk_, &QTimer::timeout, this, [this] {
+        if (isVisible())
+            OppdaterForm();
+    });
+
     connect(texStartnr, &QLineEdit::textChanged, this, &frmHistorikk::filtrer);
     connect(cboSted, &QComboBox::currentIndexChanged, this, &frmHistorikk::filtrer);
     connect(cboType, &QComboBox::currentIndexChanged, this, &frmHistorikk::filtrer);
@@ -187,7 +219,7 @@ void frmHistorikk::retranslate()
                            fontMetrics().horizontalAdvance(tekst("Startnr")) + 16, 170, 110, tid, tid};
     for (int c = 0; c < 7; ++c)
         grdHistorikk->horizontalHeader()->resizeSection(c, bredder[c]);
-    if (!h_.poster.empty())
+    if (!h_->poster.empty())
         OppdaterForm();
     Hurtigtaster::tildel(this);
 }
@@ -216,10 +248,35 @@ void frmHistorikk::OppdaterForm()
     // The selection is kept by entry: the entries keep their numbers as the history grows.
     const std::vector<int> valgt = valgtePoster();
     const int naa = gjeldendePost();
-    h_ = journaler_ ? leser_.les(journaler_()) : Historikk{};
-    linjer_ = HistorikkLinjer(k_, h_);
+    // So is the line at the top of the view when the operator has scrolled down to older
+    // entries: new ones coming in on top do not move what is being read. At the top, the
+    // view stays there and shows them.
+    const QModelIndex topp = grdHistorikk->indexAt(QPoint(0, 0));
+    const int toppPost = topp.isValid() && topp.row() > 0 ? modell_->post(topp.row()) : -1;
+    h_ = journaler_ ? &leser_.les(journaler_()) : &tom_;
     fyllValg();
+    modell_->settHistorikk(k_, *h_, FiltrerHistorikk(*h_, filter()));
     vis(valgt, naa);
+    if (toppPost >= 0) {
+        const std::vector<int>& viste = modell_->viste();
+        const auto it = std::find(viste.begin(), viste.end(), toppPost);
+        if (it != viste.end())
+            grdHistorikk->scrollTo(modell_->index(int(it - viste.begin()), 0), QAbstractItemView::PositionAtTop);
+    }
+}
+
+void frmHistorikk::nyHendelse()
+{
+    // A change made off the UI thread is passed over to it.
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(this, &frmHistorikk::nyHendelse, Qt::QueuedConnection);
+        return;
+    }
+    // Hidden, the window reads everything when it is shown again. A refresh already due
+    // takes this event too: the timer is not pushed back, so a steady stream of events is
+    // still shown every fifth of a second.
+    if (isVisible() && !oppfrisk_->isActive())
+        oppfrisk_->start();
 }
 
 int frmHistorikk::gjeldendePost() const
@@ -228,15 +285,25 @@ int frmHistorikk::gjeldendePost() const
     return i.isValid() && i.row() < modell_->rowCount() ? modell_->post(i.row()) : -1;
 }
 
-void frmHistorikk::filtrer() { vis(valgtePoster(), gjeldendePost()); }
-
-void frmHistorikk::vis(const std::vector<int>& valgt, int naa)
+HistorikkFilter frmHistorikk::filter() const
 {
     HistorikkFilter f;
     f.startnr = texStartnr->text();
     f.sted = cboSted->currentData().toInt();
     f.hva = cboType->currentData().toString();
-    modell_->sett(&h_, &linjer_, FiltrerHistorikk(h_, linjer_, f));
+    return f;
+}
+
+void frmHistorikk::filtrer()
+{
+    const std::vector<int> valgt = valgtePoster();
+    const int naa = gjeldendePost();
+    modell_->settViste(FiltrerHistorikk(*h_, filter()));
+    vis(valgt, naa);
+}
+
+void frmHistorikk::vis(const std::vector<int>& valgt, int naa)
+{
     QItemSelection utvalg;
     int naaRad = modell_->rowCount() > 0 ? 0 : -1;
     for (int r = 0; r < modell_->rowCount(); ++r) {
@@ -252,7 +319,7 @@ void frmHistorikk::vis(const std::vector<int>& valgt, int naa)
             utvalg.select(modell_->index(naaRad, 0), modell_->index(naaRad, 6));
     }
     grdHistorikk->selectionModel()->select(utvalg, QItemSelectionModel::ClearAndSelect);
-    labAntall->setText(tekst("%1 av %2 endringer").arg(modell_->rowCount()).arg(linjer_.size()));
+    labAntall->setText(tekst("%1 av %2 endringer").arg(modell_->rowCount()).arg(h_->poster.size()));
     oppdaterKnapper();
 }
 
@@ -261,7 +328,7 @@ void frmHistorikk::oppdaterKnapper()
     const std::vector<int> valgt = valgtePoster();
     bool kanGjoresOm = !valgt.empty();
     for (int p : valgt)
-        kanGjoresOm = kanGjoresOm && KanGjoresOm(h_, p);
+        kanGjoresOm = kanGjoresOm && KanGjoresOm(*h_, p);
     comAngre->setEnabled(!valgt.empty());
     comGjorOm->setEnabled(kanGjoresOm);
 }
@@ -277,13 +344,7 @@ std::vector<int> frmHistorikk::valgtePoster() const
     return p;
 }
 
-std::vector<int> frmHistorikk::vistePoster() const
-{
-    std::vector<int> p;
-    for (int r = 0; r < modell_->rowCount(); ++r)
-        p.push_back(modell_->post(r));
-    return p;
-}
+std::vector<int> frmHistorikk::vistePoster() const { return modell_->viste(); }
 
 void frmHistorikk::velgLinje(int i)
 {
@@ -303,7 +364,7 @@ bool frmHistorikk::utfor(bool gjor)
     const std::vector<int> valgt = valgtePoster();
     if (valgt.empty())
         return false;
-    const HistorikkSvar svar = gjor ? GjorOmHistorikk(k_, h_, valgt) : AngreHistorikk(k_, h_, valgt);
+    const HistorikkSvar svar = gjor ? GjorOmHistorikk(k_, *h_, valgt) : AngreHistorikk(k_, *h_, valgt);
     if (!svar.ok) {
         DialogService::message(this, tekst("Historikk"), svar.melding, QMessageBox::Warning);
         return false;
@@ -323,7 +384,7 @@ bool frmHistorikk::handling()
     const QModelIndex i = grdHistorikk->currentIndex();
     if (!i.isValid())
         return false;
-    return KanGjoresOm(h_, modell_->post(i.row())) ? gjorOm() : angre();
+    return KanGjoresOm(*h_, modell_->post(i.row())) ? gjorOm() : angre();
 }
 
 void frmHistorikk::lukk()

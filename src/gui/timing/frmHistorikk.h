@@ -11,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
+class QTimer;
 class HistorikkModell;
 
 // The race's history: every change of the competition's journals, newest first, filtered by
@@ -25,6 +26,9 @@ public:
 
     // Reads the journals again and shows the list under the current filter.
     void OppdaterForm();
+    // The journal took an event: shown, the window reads on a moment later, once for all the
+    // events that came in the meantime (a mass start of a thousand runners is one refresh).
+    void nyHendelse();
     // Shows only the runner's entries (empty: all).
     void visStartnr(const QString& startnr);
     // "Angre denne" and "Gjør om" on the selected entries; false when refused (the message is shown).
@@ -33,7 +37,7 @@ public:
     // Enter: redo when the entry under the cursor is undone, otherwise undo.
     bool handling();
 
-    const Historikk& historikk() const { return h_; }
+    const Historikk& historikk() const { return *h_; }
     // The entries (indexes into historikk().poster) of the shown lines, top first.
     std::vector<int> vistePoster() const;
     // Selects the shown line i (0 = top) alone.
@@ -63,6 +67,7 @@ protected:
 private:
     void retranslate();
     void fyllValg();
+    HistorikkFilter filter() const;
     void filtrer();
     // Shows the lines under the filter with the given entries selected and current.
     void vis(const std::vector<int>& valgt, int naa);
@@ -75,7 +80,9 @@ private:
     Competition& k_;
     std::function<QStringList()> journaler_;
     HistorikkLeser leser_; // what it has read of the journals, read on from there the next time
-    Historikk h_;
-    std::vector<HistorikkLinje> linjer_;
+    Historikk tom_;
+    const Historikk* h_ = &tom_; // what leser_ has read
+
     HistorikkModell* modell_;
+    QTimer* oppfrisk_; // coalesces the journal's events into one refresh
 };

@@ -2,6 +2,7 @@
 
 #include "TestUtil.h"
 #include "data/Competition.h"
+#include "data/Crc32.h"
 #include "data/CompetitionFile.h"
 #include "data/Crc32.h"
 #include "data/Numbers.h"
@@ -376,6 +377,46 @@ TEST(JournalLinjer, ValuesWithBlanksNewlinesAndNonAsciiComeBackAsWritten)
     EXPECT_EQ(t.count('\n'), 4);
     for (char c : t)
         EXPECT_TRUE(c == '\n' || (c >= 0x20 && c < 0x7F));
+}
+
+// Lines written by hand (or by another version): the values are read as the general percent
+// decoding and number reading read them, whatever shortcut the reader takes for the lines it
+// writes itself.
+TEST(JournalLinjer, HandWrittenValuesAreReadAsTheGeneralReadingReadsThem)
+{
+    auto linje = [](const QByteArray& kropp) {
+        return kropp + " #" + QByteArray::number(Crc32(kropp), 16).rightJustified(8, '0') + "\n";
+    };
+    struct Tilfelle {
+        QByteArray nr, rad, gammel, ny;
+    };
+    const Tilfelle tilfeller[] = {
+        {"7", "3", "%41%42", "%c3%b8%C3%A5"},        // encoded, either case of hex
+        {"7", "+3", "%zz", "a%2"},                   // a percent sign without two hex digits
+        {"%37", "007", "100%", "%"},                 // the start number encoded, leading zeros
+        {"\xc3\xb8", "99999999999", "-", "%20%2"}, // raw UTF-8, a row past int
+        {"\xc3\xb8", "-4", "", "x"},
+        {"", "", "%%41", "%4"},
+    };
+    QByteArray tekst;
+    int n = 0;
+    for (const Tilfelle& t : tilfeller)
+        tekst += linje("RJ1 " + QByteArray::number(++n) + " 2026-03-12T10:00:00.371Z kind=reg row=" + t.rad
+                       + " nr=" + t.nr + " place=1 col=15 old=" + t.gammel + " new=" + t.ny + " clock=1 corr=0");
+    const JournalInnhold inn = LesJournalTekst(tekst);
+    EXPECT_EQ(inn.skadde, 0);
+    ASSERT_EQ(inn.hendelser.size(), std::size(tilfeller));
+    auto tekstAv = [](const QByteArray& b) { return QString::fromUtf8(QByteArray::fromPercentEncoding(b)); };
+    for (size_t i = 0; i < std::size(tilfeller); ++i) {
+        const Tilfelle& t = tilfeller[i];
+        const CelleEndring& e = inn.hendelser[i].e;
+        SCOPED_TRACE(i);
+        EXPECT_EQ(e.startnr, tekstAv(t.nr));
+        EXPECT_EQ(e.rad, QByteArrayView(t.rad).toInt());
+        EXPECT_EQ(e.gammel, tekstAv(t.gammel));
+        EXPECT_EQ(e.ny, tekstAv(t.ny));
+        EXPECT_EQ(e.hva, QStringLiteral("reg"));
+    }
 }
 
 TEST(JournalLinjer, ALastLineCutAnywhereIsNeverRead)

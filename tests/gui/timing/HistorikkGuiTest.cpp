@@ -14,11 +14,14 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -180,5 +183,74 @@ TEST_F(HistorikkGui, TimeListContextMenuShowsTheRunnersHistory)
     ASSERT_TRUE(h && h->isVisible());
     EXPECT_EQ(h->texStartnr->text(), QStringLiteral("2"));
     EXPECT_EQ(h->grdHistorikk->model()->rowCount(), 2);
+}
+// An open history follows the journal as registrations come, keeping the operator's filter
+// and selection; a burst of events is one refresh, not one per event.
+TEST_F(HistorikkGui, NewRegistrationsAppearWhileTheWindowIsOpen)
+{
+    sk->visHistorikk();
+    auto* h = sk->vindu<frmHistorikk>();
+    ASSERT_TRUE(h && h->isVisible());
+    const int mal = h->cboSted->findData(3);
+    ASSERT_GE(mal, 0);
+    h->cboSted->setCurrentIndex(mal);
+    QAbstractItemModel* m = h->grdHistorikk->model();
+    ASSERT_EQ(m->rowCount(), 2);
+    ASSERT_EQ(celle(h, 1, 2), QStringLiteral("1"));
+    h->velgLinje(1); // runner 1's finish
+    const std::vector<int> valgt = {h->vistePoster()[1]};
+
+    QSignalSpy nullstilt(m, &QAbstractItemModel::modelReset);
+    RegistrerTid(k, 3, 3, 38200); // runner 3 at the finish
+    RegistrerTid(k, 3, 2, 37200); // and a split time, which the filter leaves out
+    EXPECT_EQ(m->rowCount(), 2);  // not at once: the events are taken together
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m->rowCount() == 3; }, 3000));
+    EXPECT_EQ(celle(h, 0, 2), QStringLiteral("3"));
+    EXPECT_EQ(celle(h, 0, 6), QStringLiteral("10:36:40,00"));
+    EXPECT_EQ(h->cboSted->currentData().toInt(), 3);
+    EXPECT_EQ(h->labAntall->text(), QStringLiteral("3 av 7 endringer"));
+    ASSERT_EQ(celle(h, 2, 2), QStringLiteral("1"));
+    const QModelIndexList rader = h->grdHistorikk->selectionModel()->selectedRows();
+    ASSERT_EQ(rader.size(), 1);
+    EXPECT_EQ(rader[0].row(), 2); // the same entry, one line further down
+    EXPECT_EQ(h->vistePoster()[size_t(rader[0].row())], valgt[0]);
+    EXPECT_EQ(nullstilt.count(), 1);
+
+    // Forty changes in one go (an undo of every finish and split, and back): one refresh.
+    nullstilt.clear();
+    h->cboSted->setCurrentIndex(0);
+    nullstilt.clear();
+    for (int i = 0; i < 10; ++i) {
+        EndreCelle(k, 3, StedKolonne(3), Tallform(float(38300 + i)), QStringLiteral("edit"), 3);
+        EndreCelle(k, 3, StedKolonne(2), Tallform(float(37300 + i)), QStringLiteral("edit"), 2);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m->rowCount() == 27; }, 3000));
+    QTest::qWait(300);
+    EXPECT_EQ(nullstilt.count(), 1);
+    EXPECT_EQ(m->rowCount(), 27);
+
+    // Scrolled down to older entries, the operator keeps them in view as new ones come in
+    // on top, wherever the selected line is.
+    h->velgLinje(0);
+    h->grdHistorikk->scrollTo(m->index(10, 0), QAbstractItemView::PositionAtTop);
+    const QModelIndex topp = h->grdHistorikk->indexAt(QPoint(0, 0));
+    ASSERT_TRUE(topp.isValid());
+    ASSERT_GT(topp.row(), 0);
+    const int toppPost = h->vistePoster()[size_t(topp.row())];
+    RegistrerTid(k, 2, 2, 37250);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m->rowCount() == 28; }, 3000));
+    const QModelIndex etter = h->grdHistorikk->indexAt(QPoint(0, 0));
+    ASSERT_TRUE(etter.isValid());
+    EXPECT_EQ(etter.row(), topp.row() + 1);
+    EXPECT_EQ(h->vistePoster()[size_t(etter.row())], toppPost);
+
+    // Hidden, it reads nothing; shown again, it has everything.
+    h->comLukk->click();
+    nullstilt.clear();
+    EndreCelle(k, 3, StedKolonne(3), Tallform(38400.f), QStringLiteral("edit"), 3);
+    QTest::qWait(300);
+    EXPECT_EQ(nullstilt.count(), 0);
+    sk->visHistorikk();
+    EXPECT_EQ(m->rowCount(), 29);
 }
 } // namespace
