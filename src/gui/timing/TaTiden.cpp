@@ -3,6 +3,7 @@
 #include "app/Hjelpetekster.h"
 #include "app/Vinduramme.h"
 #include "clocks/Startlyd.h"
+#include "Linjetegner.h"
 #include "TimingWidgets.h"
 #include "StartnrFelt.h"
 #include "Tastemaling.h"
@@ -52,8 +53,10 @@ TaTiden::TaTiden(Competition& k, Settings& s, QWidget* parent)
     lisTid->setObjectName(QStringLiteral("lisTid"));
     lisTid->setFocusPolicy(Qt::NoFocus);
     lisTid->setSelectionMode(QAbstractItemView::NoSelection);
-    for (QListWidget* l : {lisNavn, lisTid})
+    for (QListWidget* l : {lisNavn, lisTid}) {
         settListehoyde(l, MaksLinjer);
+        l->setItemDelegate(new Linjetegner(l));
+    }
     lisNavn->setMinimumWidth(230);
     lisTid->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("-00:00:00,00")) + 24);
     VScroll1 = new QScrollBar(Qt::Vertical, this);
