@@ -37,6 +37,7 @@ import time
 HER = os.path.dirname(os.path.abspath(__file__))
 ROT = os.path.dirname(HER)
 sys.path.insert(0, os.path.join(ROT, "tests", "scenario"))
+sys.dont_write_bytecode = True  # nothing left behind in the source tree
 from skjerm import Skjerm  # noqa: E402
 
 DELTAKERE = 1000
