@@ -7,13 +7,14 @@
 #include <QApplication>
 #include <QImage>
 #include <QListWidget>
+#include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTest>
 
 namespace {
 // What a list looks like, drawn by the style's own item drawing or by the quick one.
 QImage tegnet(const QStringList& linjer, int valgt, bool fokus, bool aktivert, int bredde,
-              const std::function<void(QListWidget&)>& mer, bool rask)
+              const std::function<void(QListWidget&)>& mer, int skala, bool rask)
 {
     QWidget ramme;
     auto* l = new ListeUtenSok(&ramme);
@@ -33,12 +34,20 @@ QImage tegnet(const QStringList& linjer, int valgt, bool fokus, bool aktivert, i
         l->setFocus();
     }
     QApplication::processEvents();
-    return l->viewport()->grab().toImage();
+    if (skala == 1)
+        return l->viewport()->grab().toImage();
+    QImage bilde(l->viewport()->size() * skala, QImage::Format_ARGB32_Premultiplied);
+    bilde.fill(Qt::white);
+    QPainter p(&bilde);
+    p.scale(skala, skala);
+    l->viewport()->render(&p);
+    return bilde;
 }
 }
 
 // The quick drawing is the style's to the pixel: selected, current with the keyboard,
-// disabled, coloured and too long lines, texts that would mean something as markup.
+// disabled, coloured and too long lines, texts that would mean something as markup, and
+// drawn scaled.
 TEST(Linjetegner, TegnerSomStilen)
 {
     const QStringList navn{QStringLiteral(" 1 - Ola Nordmann"), QStringLiteral(" 2 - Kari Ødegård"),
@@ -56,6 +65,7 @@ TEST(Linjetegner, TegnerSomStilen)
         bool aktivert;
         int bredde;
         std::function<void(QListWidget&)> mer;
+        int skala = 1;
     } tilfeller[] = {
         {"nothing selected", -1, false, true, 242, {}},
         {"first line selected", 0, false, true, 242, {}},
@@ -63,10 +73,11 @@ TEST(Linjetegner, TegnerSomStilen)
         {"disabled", 2, false, false, 242, {}},
         {"coloured lines", 0, true, true, 242, farget},
         {"narrow: lines cut short", 5, true, true, 90, {}},
+        {"drawn at twice the size", 1, true, true, 242, {}, 2},
     };
     for (const auto& t : tilfeller) {
-        const QImage stil = tegnet(navn, t.valgt, t.fokus, t.aktivert, t.bredde, t.mer, false);
-        const QImage rask = tegnet(navn, t.valgt, t.fokus, t.aktivert, t.bredde, t.mer, true);
+        const QImage stil = tegnet(navn, t.valgt, t.fokus, t.aktivert, t.bredde, t.mer, t.skala, false);
+        const QImage rask = tegnet(navn, t.valgt, t.fokus, t.aktivert, t.bredde, t.mer, t.skala, true);
         ASSERT_FALSE(stil.isNull()) << t.hva;
         EXPECT_EQ(stil.size(), rask.size()) << t.hva;
         EXPECT_TRUE(stil == rask) << t.hva;
