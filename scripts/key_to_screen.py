@@ -47,17 +47,22 @@ INTERVALL = 30
 
 def lag_konkurranse(fil, ved_maal):
     """1000 participants in an interval start every 30 s from 10:00, built on the sample file's
-    rows (two classes, start and finish). With ved_maal everybody has started and is due at the
-    finish; otherwise nobody has started and everybody is due at the start."""
+    rows (two classes, start and finish). With ved_maal everybody started 30 s apart in the
+    last nine hours (by this computer's clock) and is due at the finish; otherwise nobody has
+    started and everybody is due at the start. The registration window is placed at the left
+    and the time list beside it, so that both are seen whole."""
     with open(os.path.join(ROT, "tests", "data", "sample.kon"), "rb") as f:
         linjer = f.read().split(b"\r\n")
     n = int(linjer[3])
     rader = [linjer[6 + r * 31:6 + (r + 1) * 31] for r in range(n + 1)]
     resten = linjer[6 + (n + 1) * 31:]
+    na = time.localtime()
+    klokka = na.tm_hour * 3600 + na.tm_min * 60 + na.tm_sec
+    forste = (klokka - DELTAKERE * INTERVALL) % 86400 if ved_maal else FORSTE_PLANLAGT
     deltakere = []
     for i in range(1, DELTAKERE + 1):
         rad = list(rader[1 + i % 2])
-        planlagt = FORSTE_PLANLAGT + INTERVALL * (i - 1)
+        planlagt = (forste + INTERVALL * (i - 1)) % 86400
         rad[1] = b"Fornavn%d" % i
         rad[2] = b"Etternavn%d" % i
         rad[8] = b" %d" % i
@@ -69,8 +74,12 @@ def lag_konkurranse(fil, ved_maal):
         deltakere += rad
     hode = linjer[:6]
     hode[3] = b" %d " % DELTAKERE
+    # Window positions in twips (15 a pixel): the registration window, then the time list.
+    topp = list(rader[0])
+    topp[8], topp[9] = b" 0", b" 0"
+    topp[10], topp[11] = b" 9600", b" 0"
     with open(fil, "wb") as f:
-        f.write(b"\r\n".join(hode + rader[0] + deltakere + resten))
+        f.write(b"\r\n".join(hode + topp + deltakere + resten))
 
 
 def prosentil(verdier, p):
