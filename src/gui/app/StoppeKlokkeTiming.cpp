@@ -1,5 +1,6 @@
 // Opening the timing windows from the main window, and what passes between them.
 #include "StoppeKlokke.h"
+#include "Vinduramme.h"
 
 #include "clocks/frmAlternativer.h"
 #include "timing/TaTiden.h"
@@ -28,7 +29,12 @@ TaTiden* taTiden(StoppeKlokke* sk)
     // The setup window changes the places and resets the race data.
     QObject::connect(sk, &StoppeKlokke::posterEndret, w, [w, sk] { w->HScroll1->setMaximum(SisteSted(sk->konkurranse())); });
     QObject::connect(sk, &StoppeKlokke::konkurranseResatt, w, [w] { w->Timer2->start(); });
-    QObject::connect(w, &TaTiden::registrert, sk, [sk] { tidsListe(sk)->OppdaterForm(); });
+    // A time list never opened, or closed, is not ranked again on every key: it ranks when
+    // it is shown.
+    QObject::connect(w, &TaTiden::registrert, sk, [sk] {
+        if (auto* l = sk->vindu<TidsListe>(); l && !vinduRamme(l)->isHidden())
+            l->OppdaterForm();
+    });
     QObject::connect(w, &TaTiden::stedSynkroniseres, sk, [sk](int sted) {
         TidsListe* l = tidsListe(sk);
         l->settSted(sted);

@@ -96,7 +96,10 @@ void StartnrFelt::visMelding(const QString& tekst)
 void StartnrFelt::skjulMelding()
 {
     meldingTimer->stop();
-    labStartnrMelding->clear();
+    // Every key in the list comes here: clearing an empty label would still lay out and
+    // repaint the window around it before the list's new lines could be shown.
+    if (!labStartnrMelding->text().isEmpty())
+        labStartnrMelding->clear();
 }
 
 QString StartnrFelt::melding() const { return labStartnrMelding->text(); }

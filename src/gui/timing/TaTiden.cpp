@@ -3,6 +3,7 @@
 #include "app/Hjelpetekster.h"
 #include "app/Vinduramme.h"
 #include "clocks/Startlyd.h"
+#include "Linjetegner.h"
 #include "TimingWidgets.h"
 #include "StartnrFelt.h"
 #include "Tastemaling.h"
@@ -42,15 +43,20 @@ TaTiden::TaTiden(Competition& k, Settings& s, QWidget* parent)
 
     auto* navn = new ListeUtenSok(this);
     if (Tastemaling::instans())
-        navn->etterMaling = [] { Tastemaling::instans()->malt(); };
+        navn->etterMaling = [] {
+            if (Tastemaling* m = Tastemaling::instans())
+                m->malt();
+        };
     lisNavn = navn;
     lisNavn->setObjectName(QStringLiteral("lisNavn"));
     lisTid = new QListWidget(this);
     lisTid->setObjectName(QStringLiteral("lisTid"));
     lisTid->setFocusPolicy(Qt::NoFocus);
     lisTid->setSelectionMode(QAbstractItemView::NoSelection);
-    for (QListWidget* l : {lisNavn, lisTid})
+    for (QListWidget* l : {lisNavn, lisTid}) {
         settListehoyde(l, MaksLinjer);
+        l->setItemDelegate(new Linjetegner(l));
+    }
     lisNavn->setMinimumWidth(230);
     lisTid->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("-00:00:00,00")) + 24);
     VScroll1 = new QScrollBar(Qt::Vertical, this);
@@ -284,11 +290,11 @@ QString TaTiden::startnrMelding(int utfall, const QString& nr) const
                                            : StartnrFelt::ukjentTekst(nr);
 }
 
-void TaTiden::RegistrerStartnr(float klokke)
+bool TaTiden::RegistrerStartnr(float klokke)
 {
     const QString nr = Startnr->tekst();
     if (nr.isEmpty())
-        return;
+        return false;
     const StartnrTreff t = FinnStartnr(k_, AlleForfalte(k_, sted()), nr, true);
     if (t.utfall != StartnrTreff::Funnet) {
         // Refused: the notice names the number, and the next digit begins a new one. No line
@@ -296,7 +302,7 @@ void TaTiden::RegistrerStartnr(float klokke)
         lisNavn->setCurrentRow(-1);
         Startnr->tom();
         Startnr->visMelding(startnrMelding(t.utfall, nr));
-        return;
+        return false;
     }
     // The participant was picked by number, wherever in the list: the next space bar is for
     // the first one due again, not for whoever moved up to that line.
@@ -304,6 +310,7 @@ void TaTiden::RegistrerStartnr(float klokke)
     RegistrerTid(k_, t.rad, sted(), klokke);
     OppdaterForm();
     Q_EMIT registrert();
+    return true;
 }
 
 void TaTiden::stedEndret()
@@ -315,14 +322,15 @@ void TaTiden::stedEndret()
         Q_EMIT stedSynkroniseres(sted());
 }
 
-void TaTiden::StartLoper(float klokke)
+bool TaTiden::StartLoper(float klokke)
 {
     const int linje = lisNavn->currentRow();
     if (linje < 0 || linje >= int(LinjeRad.size()))
-        return;
+        return false;
     RegistrerTid(k_, LinjeRad[size_t(linje)], sted(), klokke);
     OppdaterForm();
     Q_EMIT registrert();
+    return true;
 }
 
 void TaTiden::StartAlle()
@@ -347,15 +355,19 @@ bool TaTiden::eventFilter(QObject* o, QEvent* e)
             // A held key repeats; that must not start the next participant.
             if (ke->isAutoRepeat())
                 return true;
-            if (Tastemaling* m = Tastemaling::instans())
+            Tastemaling* m = Tastemaling::instans();
+            if (m)
                 m->tast(ke);
             Startnr->skjulMelding();
+            bool registrerte;
             if (!Startnr->tekst().isEmpty()) {
-                RegistrerStartnr(klokke);
-                return true;
+                registrerte = RegistrerStartnr(klokke);
+            } else {
+                ValgtLinje = lisNavn->currentRow();
+                registrerte = StartLoper(klokke);
             }
-            ValgtLinje = lisNavn->currentRow();
-            StartLoper(klokke);
+            if (m)
+                m->behandlet(registrerte);
             return true;
         }
         // Esc after a refused number: the line the space bar would take is selected again.

@@ -24,11 +24,12 @@ public:
     void Form_Activate();
     // Refills the list of due participants.
     void OppdaterForm();
-    // Registers the selected line at the selected place with the given clock reading.
-    void StartLoper(float klokke);
+    // Registers the selected line at the selected place with the given clock reading; false
+    // when no line is selected.
+    bool StartLoper(float klokke);
     // Registers the participant whose start number is in the start-number field, when due
-    // here; otherwise a notice and nothing registered.
-    void RegistrerStartnr(float klokke);
+    // here; otherwise a notice and nothing registered (false).
+    bool RegistrerStartnr(float klokke);
     // Starts everybody at once; the automatic start then ends for good.
     void StartAlle();
     // Another competition is in memory: the list starts afresh at its first due participant.

@@ -2,6 +2,7 @@
 #include "app/Hurtigtaster.h"
 #include "app/Hjelpetekster.h"
 #include "app/Vinduramme.h"
+#include "Linjetegner.h"
 #include "TimingWidgets.h"
 #include "StartnrFelt.h"
 
@@ -45,6 +46,7 @@ TidsListe::TidsListe(Competition& k, Settings& s, QWidget* parent)
     lisTid->setObjectName(QStringLiteral("lisTid"));
     for (QListWidget* l : {lisNavn, lisTid}) {
         settListehoyde(l, MaksLinjer);
+        l->setItemDelegate(new Linjetegner(l));
         l->installEventFilter(this);
         l->viewport()->installEventFilter(this);
     }

@@ -29,19 +29,32 @@ inline void settListehoyde(QListWidget* l, int linjer)
 // lines get their new text, and only the lines beyond the new count go or come. Clearing and
 // refilling instead would throw away and create every item on each registration. The current
 // line stays where it was when it still exists; the callers set it afterwards.
+//
+// A changed line makes the list lay its lines out again, which it puts off to a timer; the
+// new lines would then reach the screen one paint later than the rest of the window. The
+// layout is done here at once instead.
 inline void settLinjer(QListWidget* l, const QStringList& linjer)
 {
     const int n = int(linjer.size());
-    while (l->count() > n)
+    bool endret = false;
+    while (l->count() > n) {
         delete l->takeItem(l->count() - 1);
+        endret = true;
+    }
     const int felles = l->count();
     for (int i = 0; i < felles; ++i) {
         QListWidgetItem* it = l->item(i);
-        if (it->text() != linjer[i])
+        if (it->text() != linjer[i]) {
             it->setText(linjer[i]);
+            endret = true;
+        }
     }
-    for (int i = felles; i < n; ++i)
+    for (int i = felles; i < n; ++i) {
         l->addItem(linjer[i]);
+        endret = true;
+    }
+    if (endret && l->isVisible())
+        l->doItemsLayout();
 }
 
 // Scroll bars are reached by Tab and moved with the arrow keys; a click on one leaves the
