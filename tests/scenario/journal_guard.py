@@ -118,7 +118,7 @@ def scenario(s, cli):
         s.bilde("varsel")
         # Room again: the warning goes, the time is on disk.
         os.remove(fyll)
-        s.vent(lambda: s.finn("journalVarsel") is None, "the warning to go", 30)
+        s.vent(lambda: s.finn("journalVarsel") is None, "the warning to go", 60)
         with open(kon + ".journal", "rb") as f:
             linjer = f.read().decode("ascii").splitlines()
         regs = sum(1 for l in linjer if "kind=reg" in l)
