@@ -35,19 +35,38 @@ bool bareBlanke(const QString& s)
 
 // The keys of a list sorted by column k1 (not the result) then k2, the class first when
 // klasserForst: the text key class + SjNr(k1) + SjNr(k2) in parts.
+bool sammeStreng(const QString& a, const QString& b) { return a.constData() == b.constData() && a.size() == b.size(); }
+
 void listenokler(const Competition& k, int k1, int k2, bool klasserForst, QStringList* ukjente,
-                 std::vector<Listenokkel>& nokler, Klassenumre& klassenumre)
+                 std::vector<Listenokkel>& nokler, Klassenumre& klassenumre,
+                 std::vector<ListeTilstand::Tekstnokkel>& minne)
 {
     const int n = antallRader(k);
     nokler.assign(size_t(n) + 1, Listenokkel{});
+    // The key of a class cell depends on the class table as well: those are made every time.
+    const bool huskes = k1 != Kol::Klasse && k2 != Kol::Klasse;
+    if (minne.size() < size_t(n) + 1)
+        minne.resize(size_t(n) + 1);
     for (int r = 1; r <= n; ++r) {
         const Competition::Rad& rad = k.Deltaker[r];
         Listenokkel& key = nokler[size_t(r)];
         if (klasserForst)
             key.klasse = klassenumre.nummer(k, r, ukjente);
         if (k1 > 0 || k2 > 0) {
+            ListeTilstand::Tekstnokkel& m = minne[size_t(r)];
+            if (huskes && m.k1 == k1 && m.k2 == k2 && sammeStreng(m.celle1, rad[k1]) && sammeStreng(m.celle2, rad[k2])) {
+                key.rest = m.nokkel;
+                continue;
+            }
             key.rest = SjNr(k, rad[k1], k1, ukjente);
             key.rest += SjNr(k, rad[k2], k2, ukjente);
+            if (huskes) {
+                m.k1 = k1;
+                m.k2 = k2;
+                m.celle1 = rad[k1];
+                m.celle2 = rad[k2];
+                m.nokkel = key.rest;
+            }
         }
     }
 }
@@ -155,7 +174,7 @@ void Sorter2(Competition& k, ListeTilstand& t, int k1, int k2, bool klasserForst
 
     std::vector<Listenokkel> nokler;
     t.Klassenummer.begynn(k);
-    listenokler(k, k1, k2, klasserForst, ukjente, nokler, t.Klassenummer);
+    listenokler(k, k1, k2, klasserForst, ukjente, nokler, t.Klassenummer, t.Tekstnokler);
     Bytesorter(t.Rekkefolge, n, nokler);
 }
 
@@ -186,7 +205,7 @@ int Sorter(Competition& k, ListeTilstand& t, int sortering, bool klasserForst, Q
 
     identitet(t.Rekkefolge, n);
     if (k1 > 0 || klasserForst) {
-        listenokler(k, k1, k2, klasserForst, ukjente, nokler, t.Klassenummer);
+        listenokler(k, k1, k2, klasserForst, ukjente, nokler, t.Klassenummer, t.Tekstnokler);
         ordne(t.Rekkefolge, n, std::move(nokler), t.Listeorden);
     }
     return kode;

@@ -60,6 +60,16 @@ struct ListeTilstand {
     // The number cells read by the last rebuilds, and the class numbers of the class cells.
     Celletall Tall;
     Klassenumre Klassenummer;
+    // The text sort key (columns k1 and k2) of each row, made from the cells named: while they
+    // are the very strings they were, the key is the same.
+    struct Tekstnokkel {
+        int k1 = -1;
+        int k2 = -1;
+        QString celle1;
+        QString celle2;
+        QString nokkel;
+    };
+    std::vector<Tekstnokkel> Tekstnokler;
 };
 
 // One formatting run of the list text: characters [start, start + lengde) of the text

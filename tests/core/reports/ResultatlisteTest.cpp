@@ -654,7 +654,12 @@ TEST(ListeTilstand, KeptStateBuildsWhatAFreshOneBuilds)
         case 2: c[Kol::Klasse] = klassenavn[int(rng.bounded(klassenavn.size()))]; break;
         case 3: c[Kol::Klasse][0] = QChar(u'K'); break;
         case 4: k->Klasser[size_t(rng.bounded(5))][0] = klassenavn[int(rng.bounded(klassenavn.size()))]; break;
-        case 5: c[Kol::Etternavn] = QStringLiteral("E%1").arg(rng.bounded(5)); break;
+        case 5:
+            if (rng.bounded(2))
+                c[Kol::Etternavn] = QStringLiteral("E%1").arg(rng.bounded(5));
+            else
+                c[Kol::Fornavn][0] = QChar(u'A' + char16_t(rng.bounded(3)));
+            break;
         case 6: k->AntallDeltakere = rader - int(rng.bounded(3)); break;
         case 7: k->Postnavn[size_t(1 + rng.bounded(4))] = QStringLiteral("Q%1").arg(rng.bounded(9)); break;
         default: rng.bounded(2) ? SettEngelsk() : SettNorsk(); break;
