@@ -1,6 +1,7 @@
 #include "Journalforer.h"
 
 #include "data/Competition.h"
+#include "data/SammeStreng.h"
 #include "data/CompetitionFile.h"
 #include "data/Rydding.h"
 #include "data/TimeText.h"
@@ -66,7 +67,7 @@ namespace {
 // strings), so the same characters are told apart before comparing them.
 bool sammeTekst(const QString& a, const QString& b)
 {
-    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+    return SammeStreng(a, b) || a == b;
 }
 
 // True when the known row holds the same texts as the competition's. A known cell found equal
@@ -76,7 +77,7 @@ bool sammeRad(const Competition::Rad& naa, Competition::Rad& kjent)
     for (size_t kol = 0; kol < naa.size(); ++kol) {
         const QString& a = naa[kol];
         QString& b = kjent[kol];
-        if (a.constData() == b.constData() && a.size() == b.size())
+        if (SammeStreng(a, b))
             continue;
         if (a != b)
             return false;
@@ -89,7 +90,7 @@ bool sammeRad(const Competition::Rad& naa, Competition::Rad& kjent)
 void delLike(const Competition::Rad& naa, Competition::Rad& kjent)
 {
     for (size_t kol = 0; kol < naa.size(); ++kol)
-        if (naa[kol].constData() != kjent[kol].constData() && naa[kol] == kjent[kol])
+        if (!SammeStreng(naa[kol], kjent[kol]) && naa[kol] == kjent[kol])
             kjent[kol] = naa[kol];
 }
 }

@@ -3,6 +3,7 @@
 #include "Tekstskriver.h"
 
 #include "data/Competition.h"
+#include "data/SammeStreng.h"
 #include "data/Numbers.h"
 
 #include <algorithm>
@@ -145,7 +146,7 @@ void Klassenumre::begynn(const Competition& k)
     bool samme = tabell_.size() == size_t(antall) + 1;
     for (int i = 0; samme && i <= antall; ++i) {
         const QString& navn = k.Klasser[size_t(i)][0];
-        samme = navn.constData() == tabell_[size_t(i)].constData() && navn.size() == tabell_[size_t(i)].size();
+        samme = SammeStreng(navn, tabell_[size_t(i)]);
     }
     if (samme)
         return;
@@ -164,7 +165,7 @@ int Klassenumre::nummer(const Competition& k, int rad, QStringList* ukjente)
     if (poster_.empty())
         poster_.resize(size_t(MaksDeltakere) + 1);
     Post& p = poster_[size_t(rad)];
-    if (!p.satt || p.tekst.constData() != celle.constData() || p.tekst.size() != celle.size()) {
+    if (!p.satt || !SammeStreng(p.tekst, celle)) {
         const int i = k.klasseIndeks(celle);
         p.tekst = celle;
         p.ukjent = i < 0;

@@ -2,6 +2,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "data/SammeStreng.h"
+
 #include <vector>
 
 class Tekstskriver;
@@ -19,9 +21,8 @@ void LeggTilTid(QString& ut, float t, bool medHundredeler, const QString& ikkeTi
 void LeggTilTid(Tekstskriver& ut, float t, bool medHundredeler, const QString& ikkeTid);
 
 // The numbers of cells as LesCelletall reads them, kept from one rebuild to the next. A cell
-// whose text is still the very string read last time (the same shared characters: the copy
-// kept here holds them, so no other text can have come in their place, and a change to the
-// cell makes it a string of its own) gives the number read then without reading it again.
+// that is still the very string read last time (SammeStreng with the copy kept here) gives the
+// number read then without reading it again.
 // Cells hold strings of their own (never QString::fromRawData over a buffer that changes).
 class Celletall {
 public:
@@ -29,7 +30,7 @@ public:
     {
         if (unsigned(rad) < Rader && unsigned(kolonne) < Kolonner && !poster_.empty()) {
             const Post& p = poster_[size_t(rad) * Kolonner + size_t(kolonne)];
-            if (p.lest && p.tekst.constData() == celle.constData() && p.tekst.size() == celle.size())
+            if (p.lest && SammeStreng(p.tekst, celle))
                 return p.verdi;
         }
         return lesPaNytt(rad, kolonne, celle);

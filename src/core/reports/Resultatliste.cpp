@@ -5,6 +5,7 @@
 #include "Resultatrangering.h"
 
 #include "data/Bytteorden.h"
+#include "data/SammeStreng.h"
 #include "data/Competition.h"
 #include "data/Messages.h"
 #include "data/Numbers.h"
@@ -35,8 +36,6 @@ bool bareBlanke(const QString& s)
 
 // The keys of a list sorted by column k1 (not the result) then k2, the class first when
 // klasserForst: the text key class + SjNr(k1) + SjNr(k2) in parts.
-bool sammeStreng(const QString& a, const QString& b) { return a.constData() == b.constData() && a.size() == b.size(); }
-
 void listenokler(const Competition& k, int k1, int k2, bool klasserForst, QStringList* ukjente,
                  std::vector<Listenokkel>& nokler, Klassenumre& klassenumre,
                  std::vector<ListeTilstand::Tekstnokkel>& minne)
@@ -54,7 +53,7 @@ void listenokler(const Competition& k, int k1, int k2, bool klasserForst, QStrin
             key.klasse = klassenumre.nummer(k, r, ukjente);
         if (k1 > 0 || k2 > 0) {
             ListeTilstand::Tekstnokkel& m = minne[size_t(r)];
-            if (huskes && m.k1 == k1 && m.k2 == k2 && sammeStreng(m.celle1, rad[k1]) && sammeStreng(m.celle2, rad[k2])) {
+            if (huskes && m.k1 == k1 && m.k2 == k2 && SammeStreng(m.celle1, rad[k1]) && SammeStreng(m.celle2, rad[k2])) {
                 key.rest = m.nokkel;
                 continue;
             }
@@ -104,7 +103,7 @@ void BeregnResultater(Competition& k, std::vector<ListeTilstand::Resultattekst>&
             m.tekst = Tallform(d, 15);
         }
         QString& celle = k.Deltaker[r][Kol::Resultat];
-        if (celle.constData() != m.tekst.constData() || celle.size() != m.tekst.size())
+        if (!SammeStreng(celle, m.tekst))
             celle = m.tekst;
     }
 }
@@ -134,12 +133,14 @@ QString SjNr(const Competition& k, const QString& tekst, int kolonne, QStringLis
     return key;
 }
 
-void Bytesorter(std::vector<int>& rekkefolge, int n, const std::vector<QString>& nokkel)
+namespace {
+// Positions 1..n of rekkefolge in the order the exchange sort leaves them, computed from the order
+// of the keys (see Bytteorden) instead of half a million comparisons and swaps.
+template <class Nokkel>
+void bytesorter(std::vector<int>& rekkefolge, int n, const std::vector<Nokkel>& nokkel)
 {
     if (n < 1)
         return;
-    // The order the exchanges leave, computed from the order of the keys (see Bytteorden)
-    // instead of half a million text comparisons and swaps.
     std::vector<int> rader(rekkefolge.begin() + 1, rekkefolge.begin() + 1 + n);
     const std::vector<int> orden = Bytteorden(n, [&](int a, int b) {
         return nokkel[size_t(rader[size_t(a)])] < nokkel[size_t(rader[size_t(b)])];
@@ -147,17 +148,16 @@ void Bytesorter(std::vector<int>& rekkefolge, int n, const std::vector<QString>&
     for (int i = 0; i < n; ++i)
         rekkefolge[size_t(i) + 1] = rader[size_t(orden[size_t(i)])];
 }
+}
+
+void Bytesorter(std::vector<int>& rekkefolge, int n, const std::vector<QString>& nokkel)
+{
+    bytesorter(rekkefolge, n, nokkel);
+}
 
 void Bytesorter(std::vector<int>& rekkefolge, int n, const std::vector<Listenokkel>& nokkel)
 {
-    if (n < 1)
-        return;
-    std::vector<int> rader(rekkefolge.begin() + 1, rekkefolge.begin() + 1 + n);
-    const std::vector<int> orden = Bytteorden(n, [&](int a, int b) {
-        return nokkel[size_t(rader[size_t(a)])] < nokkel[size_t(rader[size_t(b)])];
-    });
-    for (int i = 0; i < n; ++i)
-        rekkefolge[size_t(i) + 1] = rader[size_t(orden[size_t(i)])];
+    bytesorter(rekkefolge, n, nokkel);
 }
 
 void Sorter2(Competition& k, ListeTilstand& t, int k1, int k2, bool klasserForst, QStringList* ukjente)

@@ -5,6 +5,7 @@
 
 #include "data/Competition.h"
 #include "data/Numbers.h"
+#include "data/SammeStreng.h"
 
 #include <QHash>
 
@@ -132,7 +133,7 @@ void NummererPlasser(Competition& k, const std::vector<int>& rekkefolge, int n, 
             // Most places are the same as at the last rebuild: then the cell already is this text.
             const QString& tekst = plasstekst(plass);
             QString& celle = k.Deltaker[rad][Kol::Plass];
-            if (celle.constData() != tekst.constData() || celle.size() != tekst.size())
+            if (!SammeStreng(celle, tekst))
                 celle = tekst;
         }
         else
